@@ -1,0 +1,49 @@
+#include "solver.h"
+
+#include <cstdio>
+
+namespace dorvane {
+
+std::string ResultLine(int top, int middle, int bottom)
+{
+    char line[64];
+    std::snprintf(line, sizeof line, "   %d - %d = %d", top, middle, bottom);
+    return line;
+}
+
+static std::string SwapLine(int i, int j, int k, int l)
+{
+    char line[64];
+    std::snprintf(line, sizeof line, "Swap keys %d w %d and %d w %d", i, j, k, l);
+    return line;
+}
+
+int SolveTwoSwaps(Keypad& Keys, ReportLines& report)
+{
+    int SolveCount = 0;
+    for (int i = 1; i <= 8; ++i) {
+        for (int j = i + 1; j <= 9; ++j) {
+            Keys.SwapKeys(i, j);
+            for (int k = 1; k <= 8; ++k) {
+                for (int l = k + 1; l <= 9; ++l) {
+                    ++SolveCount;
+                    Keys.SwapKeys(k, l);
+                    int top, middle, bottom;
+                    if (Keys.CheckEquation(top, middle, bottom)) {
+                        const std::string result = ResultLine(top, middle, bottom);
+                        if (report.IndexOf(result) == -1) {
+                            report.Add("");
+                            report.Add(SwapLine(i, j, k, l));
+                            report.Add(result);
+                        }
+                    }
+                    Keys.SwapKeys(k, l);
+                }
+            }
+            Keys.SwapKeys(i, j);
+        }
+    }
+    return SolveCount;
+}
+
+} // namespace dorvane

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace dorvane::platform {
+
+// Starts the named sound and returns at once. A sound still playing is cut
+// off by the new one; a name the game does not carry plays the default beep.
+// Without an audio device the call does nothing.
+void playSound(const QString& name);
+
+// Where sounds go instead of the speaker while set (tests listen here).
+// An empty function gives them back to the speaker.
+using SoundListener = std::function<void(const QString& name)>;
+void setSoundListener(SoundListener listener);
+
+} // namespace dorvane::platform

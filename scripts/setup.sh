@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs to build, run and be tested.
+# Usage: scripts/setup.sh [play|test]
+set -euo pipefail
+
+packages=(cmake ninja-build g++ pkgconf
+          qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6opengl6-dev
+          fonts-liberation)
+case "${1:-play}" in
+    play) ;;
+    test) packages+=(xvfb xauth x11-utils imagemagick) ;;
+    *) echo "usage: $0 [play|test]" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

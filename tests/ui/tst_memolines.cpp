@@ -1,0 +1,103 @@
+#include "memolines.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+
+class MemoLinesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void count_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("one line, no break") << "a" << 1;
+        QTest::newRow("one line") << "a\n" << 1;
+        QTest::newRow("two lines, no final break") << "a\nb" << 2;
+        QTest::newRow("blank line at the end") << "a\n\n" << 2;
+        QTest::newRow("only a break") << "\n" << 1;
+    }
+
+    void count()
+    {
+        QFETCH(QString, text);
+        QPlainTextEdit memo(text);
+        QTEST(MemoLines(&memo).Count(), "count");
+    }
+
+    void add_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("to empty") << "" << "x" << "x\n";
+        QTest::newRow("after a break") << "a\n" << "x" << "a\nx\n";
+        QTest::newRow("after a line the user left open") << "a" << "x" << "a\nx\n";
+        QTest::newRow("empty line") << "a\n" << "" << "a\n\n";
+        QTest::newRow("keeps spaces") << "a\n" << "   1 - 2 = 3" << "a\n   1 - 2 = 3\n";
+    }
+
+    void add()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        QPlainTextEdit memo(text);
+        MemoLines lines(&memo);
+        const int before = lines.Count();
+        lines.Add(line.toStdString());
+        QTEST(memo.toPlainText(), "after");
+        QCOMPARE(lines.Count(), before + 1);
+    }
+
+    void trimTo_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("keep");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("report lines") << "a\nb\nr1\n\nr3\n" << 2 << "a\nb\n";
+        QTest::newRow("typed without a final break") << "a\nb\ntyped" << 2 << "a\nb\n";
+        QTest::newRow("nothing to trim") << "a\nb\n" << 2 << "a\nb\n";
+        QTest::newRow("fewer lines than kept") << "a\n" << 2 << "a\n";
+        QTest::newRow("final break removed by the user") << "a\nb" << 2 << "a\nb";
+        QTest::newRow("keep none") << "a\nb\n" << 0 << "";
+        QTest::newRow("blank lines typed") << "a\n\n\n\n" << 1 << "a\n";
+    }
+
+    void trimTo()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, keep);
+        QPlainTextEdit memo(text);
+        MemoLines(&memo).TrimTo(keep);
+        QTEST(memo.toPlainText(), "after");
+    }
+
+    void indexOf_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<int>("index");
+        QTest::newRow("exact") << "one\n   7 - 4 = 3\n" << "   7 - 4 = 3" << 1;
+        QTest::newRow("other case") << "Swap Keys\nHello World\n" << "hello WORLD" << 1;
+        QTest::newRow("accented, other case") << "x\nÉTÉ\n" << "été" << 1;
+        QTest::newRow("first of two") << "a\nb\na\n" << "A" << 0;
+        QTest::newRow("part of a line") << "   7 - 4 = 33\n" << "   7 - 4 = 3" << -1;
+        QTest::newRow("longer than any line") << "ab\n" << "abc" << -1;
+        QTest::newRow("spaces count") << "7 - 4 = 3\n" << "   7 - 4 = 3" << -1;
+        QTest::newRow("blank line") << "a\n\nb\n" << "" << 1;
+        QTest::newRow("the open end is not a line") << "a\n" << "" << -1;
+        QTest::newRow("last line without a break") << "a\nlast" << "LAST" << 1;
+    }
+
+    void indexOf()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, wanted);
+        QPlainTextEdit memo(text);
+        QTEST(MemoLines(&memo).IndexOf(wanted.toStdString()), "index");
+    }
+};
+
+QTEST_MAIN(MemoLinesTest)
+#include "tst_memolines.moc"

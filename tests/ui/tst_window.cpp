@@ -1,0 +1,445 @@
+#include "U_Dorvane.h"
+#include "application.h"
+#include "dorvane_config.h"
+#include "sound.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+const QStringList puzzleLines{
+    "Adapted from a puzzle in a classic collection of ",
+    "calculator and number recreations.",
+    "",
+    "The professor noticed that the keys on his ",
+    "calculator formed an equation, but not one ",
+    "that was true.",
+    "",
+    "           7 8 9",
+    "        -  4 5 6",
+    "        =  1 2 3",
+    "",
+    "But if he interchanged  pairs of keys two times ",
+    "he could make a valid equation.   Can you find ",
+    "the  2 pairs of keys  to swap to  equation  ",
+    "true?  (Click the 1st key of each pair to swap, ",
+    "then the 2nd to perform the swap.)",
+    "",
+    "Hint: There are two solutions and each ",
+    "involves \"borrowing\" in the subtraction.",
+    " " + QString(63, '-'),
+};
+const QString puzzleText = puzzleLines.join('\n') + '\n';
+
+const QStringList report{
+    "Starting from the orignal (reset) position...",
+    "",
+    "Swap keys 2 w 8 and 4 w 5",
+    "   729 - 546 = 183",
+    "",
+    "Swap keys 3 w 9 and 4 w 6",
+    "   783 - 654 = 129",
+    "",
+    "All 1296 pair swaps checked",
+};
+
+// Catches the addresses the game hands to the desktop.
+class Browser : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    QStringList sounds;
+    Browser browser;
+
+    template <class T = QWidget>
+    T* control(const QString& name)
+    {
+        T* found = form->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QPlainTextEdit* memo() { return control<QPlainTextEdit>("Memo1"); }
+    QString answer() { return control<QLabel>("AnsLbl")->text(); }
+
+    // The digits on the keys in slot order, e.g. "789456123".
+    QString digits()
+    {
+        QString shown;
+        for (int slot = 1; slot <= 9; ++slot) {
+            auto* key = control<QPushButton>(QString("Button%1").arg(slot));
+            shown += key->text();
+            if (key->property("Tag").toInt() != key->text().toInt())
+                return "caption and Tag differ on slot " + QString::number(slot);
+        }
+        return shown;
+    }
+
+    QPushButton* keyShowing(QChar digit)
+    {
+        for (QPushButton* key : form->findChildren<QPushButton*>())
+            if (key->objectName().size() == 7 && key->text() == digit)
+                return key;
+        qFatal("no key shows %c", digit.toLatin1());
+    }
+
+    // Digits click the key showing them; R is Reset, S is Solve.
+    void play(const QString& clicks)
+    {
+        for (QChar c : clicks) {
+            QPushButton* target = c == 'R' ? control<QPushButton>("ResetBtn")
+                                : c == 'S' ? control<QPushButton>("SolveBtn")
+                                : c == '-' ? control<QPushButton>("ButtonM")
+                                : c == '=' ? control<QPushButton>("ButtonE")
+                                           : keyShowing(c);
+            QTest::mouseClick(target, Qt::LeftButton);
+        }
+    }
+
+    void typeAtEnd(const QString& text)
+    {
+        memo()->setFocus();
+        memo()->moveCursor(QTextCursor::End);
+        const QStringList lines = text.split('\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(memo(), Qt::Key_Return);
+            QTest::keyClicks(memo(), lines[i]);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QDesktopServices::setUrlHandler("https", &browser, "open");
+        QDesktopServices::setUrlHandler("http", &browser, "open");
+    }
+
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("http");
+    }
+
+    void init()
+    {
+        sounds.clear();
+        browser.opened.clear();
+        dorvane::platform::setSoundListener([this](const QString& name) { sounds << name; });
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        dorvane::platform::setSoundListener({});
+    }
+
+    void window()
+    {
+        QCOMPARE(form->objectName(), QString("Form1"));
+        QCOMPARE(form->windowTitle(), QString("Dorvane"));
+        QCOMPARE(form->size(), QSize(502, 456));
+        QCOMPARE(form->pos(), QPoint(192, 107));
+        QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
+        QCOMPARE(form->font().pixelSize(), 11);
+        QCOMPARE(QFontInfo(form->font()).family().isEmpty(), false);
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("Memo1") << "Memo1" << QRect(24, 8, 225, 409) << QString() << 0 << 11 << false << true;
+        QTest::newRow("SolveBtn") << "SolveBtn" << QRect(280, 392, 75, 25) << "Solve" << 0 << 11 << false << true;
+        QTest::newRow("ResetBtn") << "ResetBtn" << QRect(384, 392, 75, 25) << "Reset" << 0 << 11 << false << true;
+        QTest::newRow("ButtonM") << "ButtonM" << QRect(280, 88, 33, 33) << "-" << 0 << 19 << true << false;
+        QTest::newRow("ButtonE") << "ButtonE" << QRect(280, 136, 33, 33) << "=" << 0 << 19 << true << false;
+        const int columns[] = {328, 376, 424}, rows[] = {40, 88, 136};
+        for (int slot = 1; slot <= 9; ++slot) {
+            const int digit = slot <= 3 ? slot + 6 : slot <= 6 ? slot : slot - 6;
+            const QString name = QString("Button%1").arg(slot);
+            QTest::newRow(qPrintable(name)) << name << QRect(columns[(slot - 1) % 3], rows[(slot - 1) / 3], 33, 33)
+                                            << QString::number(digit) << digit << 19 << true << true;
+        }
+        QTest::newRow("StaticText1") << "StaticText1" << QRect(0, 436, 502, 20) << DORVANE_CREDIT_TEXT << 0 << 13
+                                     << false << true;
+    }
+
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        QFETCH(int, tag);
+        QWidget* widget = control(name);
+        QCOMPARE(QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size()), geometry);
+        if (!caption.isNull())
+            QCOMPARE(widget->property("text").toString(), caption);
+        if (tag)
+            QCOMPARE(widget->property("Tag").toInt(), tag);
+        QTEST(widget->font().pixelSize(), "pixelSize");
+        QTEST(widget->font().bold(), "bold");
+        QTEST(widget->isEnabled(), "enabled");
+    }
+
+    void fontsAndColours()
+    {
+        auto* answerLabel = control<QLabel>("AnsLbl");
+        QCOMPARE(answerLabel->mapTo(form.get(), QPoint(0, 0)), QPoint(272, 208));
+        QCOMPARE(answerLabel->font().pixelSize(), 19);
+        QVERIFY(!answerLabel->font().bold());
+        QCOMPARE(answerLabel->palette().color(QPalette::WindowText), QColor(128, 0, 64));
+        auto* credit = control<QLabel>("StaticText1");
+        QVERIFY(credit->font().underline());
+        QCOMPARE(credit->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QCOMPARE(credit->alignment(), Qt::AlignCenter);
+        QCOMPARE(credit->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(credit->focusPolicy(), Qt::NoFocus);
+    }
+
+    void memoSettings()
+    {
+        QCOMPARE(memo()->toPlainText(), puzzleText);
+        QVERIFY(!memo()->isReadOnly());
+        QVERIFY(memo()->tabChangesFocus());
+        QCOMPARE(memo()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(memo()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+
+    void startPosition()
+    {
+        QCOMPARE(digits(), QString("789456123"));
+        QCOMPARE(answer(), QString("789 - 456 <> 123"));
+        QVERIFY(control("SolveBtn")->isEnabled());
+        QCOMPARE(form->focusWidget(), memo());
+        QVERIFY(sounds.isEmpty());
+    }
+
+    // Tab walks the table's order, past the disabled signs, never to the credit line.
+    void tabOrder()
+    {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        memo()->setFocus();
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int step = 0; step < 12; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, QStringList({"Memo1", "SolveBtn", "Button1", "Button2", "Button5", "Button4", "Button8",
+                                       "Button7", "Button3", "Button6", "Button9", "ResetBtn", "Memo1"}));
+    }
+
+    void play_data()
+    {
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("8 with 2") << "82" << "729456183" << "729 - 456 <> 183" << QStringList{"balloon.wav"};
+        QTest::newRow("then 4 with 5") << "8245" << "729546183" << "729 - 546 = 183"
+                                      << QStringList{"balloon.wav", "tada.wav"};
+        QTest::newRow("other answer") << "9364" << "783654129" << "783 - 654 = 129"
+                                     << QStringList{"balloon.wav", "tada.wav"};
+        QTest::newRow("play on after an answer") << "824554" << "729456183" << "729 - 456 <> 183"
+                                                << QStringList{"balloon.wav", "tada.wav", "balloon.wav"};
+        QTest::newRow("same key twice") << "55" << "789456123" << "789 - 456 <> 123" << QStringList{"balloon.wav"};
+        QTest::newRow("same key twice on an answer") << "824555" << "729546183" << "729 - 546 = 183"
+                                                    << QStringList{"balloon.wav", "tada.wav", "tada.wav"};
+        QTest::newRow("one click only") << "8" << "789456123" << "789 - 456 <> 123" << QStringList{};
+        QTest::newRow("reset drops the first click") << "8R2" << "789456123" << "789 - 456 <> 123" << QStringList{};
+        QTest::newRow("after reset a new pair") << "8R29" << "782456193" << "782 - 456 <> 193"
+                                               << QStringList{"balloon.wav"};
+        QTest::newRow("reset restores") << "8245R" << "789456123" << "789 - 456 <> 123"
+                                       << QStringList{"balloon.wav", "tada.wav"};
+        QTest::newRow("signs do not react") << "8-=2" << "729456183" << "729 - 456 <> 183"
+                                           << QStringList{"balloon.wav"};
+        QTest::newRow("solve drops the first click") << "8S29" << "782456193" << "782 - 456 <> 193"
+                                                    << QStringList{"balloon.wav"};
+        QTest::newRow("solve after play") << "8245S" << "789456123" << "789 - 456 <> 123"
+                                         << QStringList{"balloon.wav", "tada.wav"};
+    }
+
+    void play()
+    {
+        QFETCH(QString, clicks);
+        play(clicks);
+        QTEST(digits(), "keys");
+        QTEST(answer(), "shown");
+        QTEST(sounds, "heard");
+    }
+
+    void keyboardPresses_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("enter") << int(Qt::Key_Return);
+    }
+
+    void keyboardPresses()
+    {
+        QFETCH(int, key);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        for (const char* name : {"Button2", "Button8"}) {
+            control(name)->setFocus();
+            QTest::keyClick(control(name), Qt::Key(key));
+        }
+        QCOMPARE(digits(), QString("729456183"));
+        QCOMPARE(sounds, QStringList{"balloon.wav"});
+    }
+
+    void answerLabelFitsItsText()
+    {
+        play("8245");
+        auto* label = control<QLabel>("AnsLbl");
+        QCOMPARE(label->x(), 272);
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+    }
+
+    void resetTrims_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("nothing") << "";
+        QTest::newRow("lines") << "first line\nsecond\n";
+        QTest::newRow("no final break") << "note";
+        QTest::newRow("blank lines") << "\n\n\n";
+    }
+
+    // Lines typed after the puzzle go on Reset; the puzzle text stays exact.
+    void resetTrims()
+    {
+        QFETCH(QString, typed);
+        typeAtEnd(typed);
+        QCOMPARE(memo()->toPlainText(), puzzleText + typed);
+        play("R");
+        QCOMPARE(memo()->toPlainText(), puzzleText);
+    }
+
+    // Trimming goes by line count: an edit inside the puzzle costs its last line.
+    void resetTrimsByCount()
+    {
+        QTextCursor cursor(memo()->document()->findBlockByNumber(2));
+        cursor.insertText("extra\n");
+        play("R");
+        QCOMPARE(memo()->toPlainText().split('\n').size(), puzzleLines.size() + 1);
+        QVERIFY(!memo()->toPlainText().contains(QString(63, '-')));
+    }
+
+    void creditLine()
+    {
+        QTest::mouseClick(control("StaticText1"), Qt::LeftButton);
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl(DORVANE_WEB_ADDRESS)});
+        QCOMPARE(answer(), QString("789 - 456 <> 123"));
+        QCOMPARE(digits(), QString("789456123"));
+    }
+
+    void solve()
+    {
+        play("S");
+        QCOMPARE(memo()->toPlainText(), puzzleText + report.join('\n') + '\n');
+        QVERIFY(!control("SolveBtn")->isEnabled());
+        QCOMPARE(digits(), QString("789456123"));
+        QCOMPARE(answer(), QString("789 - 456 <> 123"));
+    }
+
+    void solveReport_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("after play") << "8245";
+        QTest::newRow("pending click") << "8";
+        QTest::newRow("solve, reset, solve") << "SR";
+        QTest::newRow("solve twice, reset between") << "SRSR";
+    }
+
+    void solveReport()
+    {
+        QFETCH(QString, before);
+        play(before);
+        typeAtEnd("typed below\n");
+        play("S");
+        QCOMPARE(memo()->toPlainText(), puzzleText + report.join('\n') + '\n');
+    }
+
+    void resetAfterSolve()
+    {
+        play("S");
+        QVERIFY(!control("SolveBtn")->isEnabled());
+        play("82");
+        QVERIFY(!control("SolveBtn")->isEnabled());
+        QVERIFY(memo()->toPlainText().endsWith("All 1296 pair swaps checked\n"));
+        play("R");
+        QVERIFY(control("SolveBtn")->isEnabled());
+        QCOMPARE(memo()->toPlainText(), puzzleText);
+    }
+
+    // An answer the player wrote into the puzzle text is not listed again.
+    void typedAnswerSuppressesItsGroup()
+    {
+        QTextCursor cursor(memo()->document()->findBlockByNumber(2));
+        cursor.insertText("   783 - 654 = 129");
+        play("S");
+        const QStringList lines = memo()->toPlainText().split('\n');
+        QCOMPARE(lines.mid(puzzleLines.size()),
+                 QStringList({report[0], "", report[2], report[3], "", report[8], ""}));
+    }
+
+    // An error in a handler shows in the box; play goes on.
+    void handlerErrorShown()
+    {
+        dorvane::platform::setSoundListener([](const QString&) { throw std::runtime_error("No sound today"); });
+        QString boxText;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxText = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        poll.start(5);
+        play("82");
+        QCOMPARE(boxText, QString("No sound today."));
+        QCOMPARE(digits(), QString("729456183"));
+        dorvane::platform::setSoundListener([this](const QString& name) { sounds << name; });
+        play("R45");
+        QCOMPARE(digits(), QString("789546123"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    dorvane::platform::Application app(argc, argv);
+    WindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_window.moc"
