@@ -3,7 +3,7 @@
 //
 // The PNG holds the same pixels. The SVG draws each pixel as a square of side 1
 // in a viewBox as large as the picture, so drawn at the picture's own size (or
-// twice, four times… as large) it gives the same pixels again, and drawn at
+// two, three… times as large) it gives the same pixels again, and drawn at
 // any other size it gives the same picture.
 
 #include <QByteArray>
@@ -14,16 +14,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
 // A pixel inside the picture: opaque, like the four beside it.
 bool isInterior(const QImage& image, int x, int y)
 {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if ((dx == 0 || dy == 0) && (!image.valid(x + dx, y + dy) || qAlpha(image.pixel(x + dx, y + dy)) != 255))
-                return false;
+    for (const auto& [u, v] : {std::pair{x, y}, {x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}})
+        if (!image.valid(u, v) || qAlpha(image.pixel(u, v)) != 255)
+            return false;
     return true;
 }
 
