@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and be tested.
-# Usage: scripts/setup.sh [play|test]
+# Usage: scripts/setup.sh [play|test|memcheck]
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkgconf
@@ -8,8 +8,10 @@ packages=(cmake ninja-build g++ pkgconf
           fonts-liberation)
 case "${1:-play}" in
     play) ;;
-    test) packages+=(xvfb xauth x11-utils imagemagick) ;;
-    *) echo "usage: $0 [play|test]" >&2; exit 2 ;;
+    # The tests start their own X server, Wayland compositor and sound server.
+    test) packages+=(xvfb xauth x11-utils imagemagick weston qt6-wayland pulseaudio pulseaudio-utils) ;;
+    memcheck) packages+=(valgrind) ;;
+    *) echo "usage: $0 [play|test|memcheck]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -4,6 +4,7 @@
 // server, a Wayland compositor, a sound server) and stops when it is done.
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QString>
@@ -146,6 +147,27 @@ inline Started startXvfb(Server& server)
         return Started::Failed;
     qputenv("DISPLAY", ":" + display);
     qputenv("QT_QPA_PLATFORM", "xcb");
+    return Started::Ready;
+}
+
+// A private Wayland compositor drawing to no screen, its socket in the
+// runtime folder given, and the game pointed at it. Call before the
+// application object exists.
+inline Started startWeston(Server& server, const QString& runtimeFolder)
+{
+    const QString program = QStandardPaths::findExecutable("weston");
+    if (program.isEmpty())
+        return Started::Missing;
+    const QString socket = "dorvane-test";
+    if (!server.start(program,
+                      {"--backend=headless-backend.so", "--socket=" + socket, "--no-config", "--idle-time=0",
+                       "--width=1024", "--height=768"},
+                      {"XDG_RUNTIME_DIR=" + runtimeFolder})
+        || !server.waitForPath(runtimeFolder + "/" + socket))
+        return Started::Failed;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder));
+    qputenv("WAYLAND_DISPLAY", socket.toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "wayland");
     return Started::Ready;
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTextBlock>
 #include <QWidget>
 
 namespace gamewindow {
@@ -76,6 +77,17 @@ T* control(QWidget* form, const QString& name)
 inline QPlainTextEdit* memo(QWidget* form) { return control<QPlainTextEdit>(form, "Memo1"); }
 inline QLabel* answerLabel(QWidget* form) { return control<QLabel>(form, "AnsLbl"); }
 inline QPushButton* key(QWidget* form, int slot) { return control<QPushButton>(form, QString("Button%1").arg(slot)); }
+
+// The text box's lines joined by line breaks, each line as it is. (Its
+// toPlainText() shows a line separator inside a line as a break, and so
+// hides where a line really ends.)
+inline QString memoLines(QPlainTextEdit* memo)
+{
+    QStringList lines;
+    for (QTextBlock block = memo->document()->firstBlock(); block.isValid(); block = block.next())
+        lines << block.text();
+    return lines.join('\n');
+}
 
 // The digits on the keys in slot order, e.g. "789456123", or what is wrong
 // with them: every Tag once, every caption its Tag's text.

@@ -5,6 +5,8 @@
 //   DORVANE_MONKEY_SEED    the stream's seed (default 20261221)
 //   DORVANE_MONKEY_EVENTS  how many events (default 3000)
 //
+//   DORVANE_MONKEY_SHRINK_SECONDS  how long a failure may be shrunk (default 120)
+//
 // A failure names the seed and the shortest run of events that shows it.
 
 #include "U_Dorvane.h"
@@ -207,7 +209,7 @@ public:
         QCoreApplication::processEvents();
         // An edit inside the puzzle spoils it unless it left the text as it was.
         if (editReachesPuzzle)
-            puzzleTouched = !text()->toPlainText().startsWith(puzzleText());
+            puzzleTouched = !memoLines(text()).startsWith(puzzleText());
         exchanges += heard.size();
         exactTexts += expectedMemo.has_value();
         longestText = std::max(longestText, text()->document()->characterCount());
@@ -442,7 +444,7 @@ private:
         const QStringList expectedSounds = expectedSound.isEmpty() ? QStringList() : QStringList{expectedSound};
         if (heard != expectedSounds)
             return QString("heard %1, expected %2").arg(heard.join(", "), expectedSounds.join(", "));
-        const QString memoText = text()->toPlainText();
+        const QString memoText = memoLines(text());
         if (expectedMemo && memoText != *expectedMemo)
             return QString("the text box holds %1, expected %2").arg(quoted(memoText.right(400)),
                                                                      quoted(expectedMemo->right(400)));
@@ -510,27 +512,50 @@ class MonkeyTest : public QObject {
         return {};
     }
 
-    // The shortest prefix that still fails on a fresh window, then every
-    // event that can go without losing the fault.
-    QList<Event> shrink(QList<Event> events)
+    struct Shrunk {
+        bool reproduced = false; // the prefix fails again on a fresh window
+        qsizetype prefix = 0;    // the shortest failing prefix
+        QList<Event> events;     // what is left of it after taking out events
+        bool finished = false;   // false when the time ran out first
+    };
+
+    // The shortest prefix that fails on a fresh window, then runs of events
+    // taken out while it still fails: halves first, then smaller and smaller.
+    Shrunk shrink(const QList<Event>& all)
     {
-        Failure f = replay(events);
-        if (f.at < 0)
-            return events; // the fault needs more than a fresh window: keep it all
-        events.resize(f.at + 1);
-        QElapsedTimer budget;
-        budget.start();
-        for (qsizetype i = events.size() - 2; i >= 0 && budget.elapsed() < 60'000; --i) {
-            QList<Event> fewer = events;
-            fewer.removeAt(i);
-            f = replay(fewer);
-            if (f.at >= 0) {
-                fewer.resize(f.at + 1);
-                events = fewer;
-                i = std::min(i, events.size() - 1);
+        Shrunk out;
+        const Failure first = replay(all);
+        if (first.at < 0)
+            return out;
+        out.reproduced = true;
+        out.prefix = first.at + 1;
+        QList<Event> events = all.first(out.prefix);
+        bool ok = false;
+        const int seconds = qEnvironmentVariableIntValue("DORVANE_MONKEY_SHRINK_SECONDS", &ok);
+        QElapsedTimer clock;
+        clock.start();
+        const auto inTime = [&] { return clock.elapsed() < (ok ? seconds : 120) * 1000LL; };
+        for (qsizetype chunk = std::max<qsizetype>(1, events.size() / 2); inTime(); chunk /= 2) {
+            // The last event, the one that shows the fault, always stays.
+            for (qsizetype end = events.size() - 1; end > 0 && inTime();) {
+                const qsizetype begin = std::max<qsizetype>(0, end - chunk);
+                QList<Event> fewer = events;
+                fewer.remove(begin, end - begin);
+                const Failure f = replay(fewer);
+                if (f.at >= 0) {
+                    events = fewer.first(f.at + 1);
+                    end = std::min(begin, events.size() - 1);
+                } else {
+                    end = begin;
+                }
+            }
+            if (chunk == 1) {
+                out.finished = inTime();
+                break;
             }
         }
-        return events;
+        out.events = events;
+        return out;
     }
 
 private slots:
@@ -564,16 +589,26 @@ private slots:
             if (!why)
                 continue;
             const qsizetype failedAt = events.size();
-            const QList<Event> shortest = shrink(events);
-            QString steps;
-            for (qsizetype n = 0; n < shortest.size(); ++n)
-                steps += QString("\n  %1. %2").arg(n + 1).arg(describe(shortest[n]));
-            QFAIL(qPrintable(QString("seed %1, after event %2 (%3): %4\nThese %5 events show it on a fresh window:%6")
-                                 .arg(seed)
-                                 .arg(failedAt)
-                                 .arg(describe(events.last()), *why)
-                                 .arg(shortest.size())
-                                 .arg(steps)));
+            const Shrunk shrunk = shrink(events);
+            QString report = QString("seed %1, after event %2 (%3): %4\n").arg(seed).arg(failedAt)
+                                 .arg(describe(events.last()), *why);
+            if (!shrunk.reproduced) {
+                report += "It does not fail again on a fresh window: it needs what earlier windows left behind.";
+            } else {
+                report += QString("The shortest prefix that shows it on a fresh window: %1 events, replay with "
+                                  "DORVANE_MONKEY_SEED=%2 DORVANE_MONKEY_EVENTS=%1\n"
+                                  "These %3 of them still show it%4:")
+                              .arg(shrunk.prefix)
+                              .arg(seed)
+                              .arg(shrunk.events.size())
+                              .arg(shrunk.finished ? "" : " (shrinking stopped at its time limit)");
+                const qsizetype shownFrom = std::max<qsizetype>(0, shrunk.events.size() - 300);
+                if (shownFrom > 0)
+                    report += QString("\n  ... the first %1 left out here").arg(shownFrom);
+                for (qsizetype n = shownFrom; n < shrunk.events.size(); ++n)
+                    report += QString("\n  %1. %2").arg(n + 1).arg(describe(shrunk.events[n]));
+            }
+            QFAIL(qPrintable(report));
         }
         qInfo("%d events in %lld ms, no fault: %s", count, clock.elapsed(), qPrintable(run.tally()));
     }
