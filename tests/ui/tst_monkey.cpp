@@ -616,12 +616,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // The headless screen says so on every resize; nothing to learn from it.
-    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (!message.contains("does not support propagateSizeHints"))
-            previous(type, context, message);
-    });
+    quietHeadlessResizeWarning();
     dorvane::platform::Application app(argc, argv);
     MonkeyTest test;
     return QTest::qExec(&test, argc, argv);
