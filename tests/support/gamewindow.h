@@ -117,15 +117,4 @@ inline QPushButton* keyShowing(QWidget* form, QChar digit)
     qFatal("no key shows %c", digit.toLatin1());
 }
 
-// The headless screen warns on every resize that it cannot pass size hints
-// on; nothing to learn from it. Call before the application object exists.
-inline void quietHeadlessResizeWarning()
-{
-    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (!message.contains("does not support propagateSizeHints"))
-            previous(type, context, message);
-    });
-}
-
 } // namespace gamewindow

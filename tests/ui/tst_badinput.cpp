@@ -177,7 +177,6 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    quietHeadlessResizeWarning();
     dorvane::platform::Application app(argc, argv);
     BadInputTest test;
     return QTest::qExec(&test, argc, argv);

@@ -616,7 +616,6 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    quietHeadlessResizeWarning();
     dorvane::platform::Application app(argc, argv);
     MonkeyTest test;
     return QTest::qExec(&test, argc, argv);
