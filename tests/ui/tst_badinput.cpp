@@ -59,9 +59,9 @@ QByteArray rightToLeft()
 
 QByteArray invalidUtf8()
 {
-    return QByteArray("broken: \xff\xfe \xc3\x28 \xa0\xa1 \xe2\x28\xa1 \xf0\x90\x28\xbc \xed\xa0\x80 "
-                      "\xf8\x88\x80\x80\x80 \xc0\xaf overlong\n\x80\x80\x80\ntruncated \xe2\x82",
-                      87);
+    static const char bytes[] = "broken: \xff\xfe \xc3\x28 \xa0\xa1 \xe2\x28\xa1 \xf0\x90\x28\xbc \xed\xa0\x80 "
+                                "\xf8\x88\x80\x80\x80 \xc0\xaf overlong\n\x80\x80\x80\nnul \0 inside\ntruncated \xe2\x82";
+    return QByteArray(bytes, sizeof bytes - 1);
 }
 
 } // namespace
