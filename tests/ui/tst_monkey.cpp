@@ -453,6 +453,13 @@ private:
         for (int slot = 1; slot <= 9; ++slot)
             if (key(form, slot)->geometry() != keyPlaces[slot])
                 return QString("Button%1 moved").arg(slot);
+        // The keyboard only ever rests on the text box and the working buttons.
+        if (QWidget* focus = form->focusWidget()) {
+            static const QStringList stops{"Memo1",   "SolveBtn", "ResetBtn", "Button1", "Button2", "Button3",
+                                           "Button4", "Button5",  "Button6",  "Button7", "Button8", "Button9"};
+            if (!stops.contains(focus->objectName()) || !focus->isEnabled())
+                return QString("the focus is on %1%2").arg(focus->objectName(), focus->isEnabled() ? "" : ", disabled");
+        }
         return std::nullopt;
     }
 
