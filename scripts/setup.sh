@@ -9,7 +9,7 @@ packages=(cmake ninja-build g++ pkgconf
 case "${1:-play}" in
     play) ;;
     # The tests start their own X server, Wayland compositor and sound server.
-    test|memcheck) packages+=(xvfb xauth x11-utils imagemagick weston qt6-wayland pulseaudio pulseaudio-utils) ;;&
+    test|memcheck) packages+=(xvfb xauth x11-utils xdotool imagemagick weston qt6-wayland pulseaudio pulseaudio-utils) ;;&
     memcheck) packages+=(valgrind) ;;
     test) ;;
     *) echo "usage: $0 [play|test|memcheck]" >&2; exit 2 ;;

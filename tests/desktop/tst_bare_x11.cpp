@@ -1,6 +1,6 @@
 // The game on a bare X server: no window manager, so nobody activates the
-// window or gives it the keyboard. The keys must still be bound before the
-// first click and the focus must start in the text box.
+// window or gives it the keyboard but the game itself. The keys are bound
+// before the first click and typing goes into the text box at once.
 
 #include "U_Dorvane.h"
 #include "application.h"
@@ -8,6 +8,8 @@
 #include "gamewindow.h"
 #include "sound.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -66,14 +68,17 @@ private slots:
         QCOMPARE(sounds, QStringList({"balloon.wav", "tada.wav"}));
     }
 
-    // Typing reaches the text box at once: it holds the focus in the window.
+    // The window takes the keyboard by itself: with the pointer away from
+    // it, keys pressed on the X server land in the text box.
     void typingGoesToTheTextBox()
     {
-        QWidget* focus = form->focusWidget();
-        QVERIFY(focus);
+        QTRY_VERIFY(form->isActiveWindow());
+        const QString xdotool = QStandardPaths::findExecutable("xdotool");
+        if (xdotool.isEmpty())
+            QSKIP("xdotool is not installed");
         memo(form.get())->moveCursor(QTextCursor::End);
-        QTest::keyClicks(focus, "note");
-        QCOMPARE(memo(form.get())->toPlainText(), puzzleText() + "note");
+        QCOMPARE(QProcess::execute(xdotool, {"mousemove", "0", "0", "type", "--delay", "10", "note"}), 0);
+        QTRY_COMPARE(memo(form.get())->toPlainText(), puzzleText() + "note");
         QTest::mouseClick(control(form.get(), "ResetBtn"), Qt::LeftButton);
         QCOMPARE(memo(form.get())->toPlainText(), puzzleText());
     }
