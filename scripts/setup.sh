@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and be tested.
-# Usage: scripts/setup.sh [play|package|test]
+# Usage: scripts/setup.sh [play|package|test|memcheck]
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkgconf
@@ -12,11 +12,15 @@ package_tools=(dpkg-dev file)
 case "${1:-play}" in
     play) ;;
     package) packages+=("${package_tools[@]}") ;;
-    # The tests also check the desktop files (desktop-file-utils, appstream), start the
-    # game from its menu entry (libgtk-3-bin's gtk-launch) and check the package (lintian).
-    test) packages+=(xvfb xauth x11-utils imagemagick
-                     desktop-file-utils appstream libgtk-3-bin lintian "${package_tools[@]}") ;;
-    *) echo "usage: $0 [play|package|test]" >&2; exit 2 ;;
+    # The tests start their own X server, Wayland compositor and sound server, check the
+    # desktop files (desktop-file-utils, appstream), start the game from its menu entry
+    # (libgtk-3-bin's gtk-launch) and check the package (lintian).
+    test|memcheck) packages+=(xvfb xauth x11-utils xdotool imagemagick weston qt6-wayland
+                              pulseaudio pulseaudio-utils desktop-file-utils appstream
+                              libgtk-3-bin lintian "${package_tools[@]}") ;;&
+    memcheck) packages+=(valgrind) ;;
+    test) ;;
+    *) echo "usage: $0 [play|package|test|memcheck]" >&2; exit 2 ;;
 esac
 
 missing=()

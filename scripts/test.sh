@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Builds the game with its tests and runs them all, headless.
+# Builds the game with its tests and runs them all, headless: first the
+# development build, then everything again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
 cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan

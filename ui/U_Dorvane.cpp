@@ -62,6 +62,10 @@ bool TForm1::event(QEvent* event)
     const bool handled = QWidget::event(event);
     if (!activated && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
         activated = true;
+        // A new main window takes the keyboard, so that typing goes straight
+        // into the text box; with no window manager nobody else would give it.
+        if (event->type() == QEvent::Show && !isMinimized())
+            activateWindow();
         dorvane::platform::runHandler([&] { FormActivate(this); });
     }
     return handled;

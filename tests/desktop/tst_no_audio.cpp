@@ -1,0 +1,94 @@
+// The game with no sound server to reach: every sound call goes the real
+// way to the speaker, finds nothing, returns, and play goes on in silence.
+
+#include "U_Dorvane.h"
+#include "application.h"
+#include "gamewindow.h"
+#include "sound.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace gamewindow;
+
+class NoAudioTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+
+    void click(const QString& digits)
+    {
+        for (QChar digit : digits)
+            QTest::mouseClick(keyShowing(form.get(), digit), Qt::LeftButton);
+    }
+
+private slots:
+    // What the test stands on: there is nothing to play to.
+    void initTestCase() { QVERIFY(QMediaDevices::audioOutputs().isEmpty()); }
+
+    void init()
+    {
+        dorvane::platform::setSoundListener({});
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void playOnInSilence()
+    {
+        click("82");
+        QCOMPARE(answerLabel(form.get())->text(), QString("729 - 456 <> 183"));
+        click("45");
+        QCOMPARE(answerLabel(form.get())->text(), QString("729 - 546 = 183"));
+        // Whatever the speaker reports later comes and goes without a word.
+        QTest::qWait(200);
+        QVERIFY(!QApplication::activeModalWidget());
+        click("55");
+        QCOMPARE(digits(form.get()), QString("729546183"));
+        QCOMPARE(answerLabel(form.get())->text(), QString("729 - 546 = 183"));
+        QTest::mouseClick(control(form.get(), "ResetBtn"), Qt::LeftButton);
+        click("9364");
+        QCOMPARE(answerLabel(form.get())->text(), QString("783 - 654 = 129"));
+    }
+
+    // Many sounds in a row, each cutting off the last, names known or not.
+    void soundAfterSound()
+    {
+        for (int round = 0; round < 50; ++round)
+            for (const char* name : {"tada.wav", "balloon.wav", "no such sound.wav"})
+                dorvane::platform::playSound(name);
+        QTest::qWait(100);
+        click("82");
+        QCOMPARE(digits(form.get()), QString("729456183"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // A private runtime folder with no server in it, and no server to start.
+    QTemporaryDir runtime;
+    if (!runtime.isValid())
+        qFatal("no runtime folder");
+    QFile config(runtime.filePath("client.conf"));
+    if (!config.open(QIODevice::WriteOnly) || config.write("autospawn = no\n") < 0)
+        qFatal("no client.conf");
+    config.close();
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    qputenv("PULSE_RUNTIME_PATH", QFile::encodeName(runtime.path()));
+    qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(config.fileName()));
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(runtime.filePath("no-server-here")));
+    int result = 0;
+    {
+        dorvane::platform::Application app(argc, argv);
+        NoAudioTest test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    return result;
+}
+#include "tst_no_audio.moc"

@@ -1,0 +1,167 @@
+// The sounds reach a real sound server: a private PulseAudio with a null
+// sink, recorded from the sink's monitor. A new sound cuts off the old one.
+
+#include "childserver.h"
+#include "sound.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int rate = 22050;      // what we record at, mono 16-bit
+constexpr int loud = 600;        // a sample above this is sound, not silence
+childserver::Started server = childserver::Started::Failed;
+QString serverAddress;
+
+// Seconds from the first sample above a tenth of the loudest to the last:
+// the same measure whatever volume the server plays at.
+double soundingSeconds(const qint16* samples, qsizetype count, int sampleRate)
+{
+    int peak = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        peak = std::max(peak, std::abs(int(samples[i])));
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (std::abs(int(samples[i])) > std::max(loud, peak / 10)) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    return first < 0 ? 0.0 : double(last - first + 1) / sampleRate;
+}
+
+// The same measure for one of the game's own sounds.
+double soundingSeconds(const QString& name)
+{
+    QFile file(":/sounds/" + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no sound %s", qPrintable(name));
+    const QByteArray wav = file.readAll();
+    const int sampleRate = int(qFromLittleEndian<quint32>(wav.constData() + 24));
+    const QByteArray data = wav.mid(44);
+    return soundingSeconds(reinterpret_cast<const qint16*>(data.constData()), data.size() / 2, sampleRate);
+}
+
+} // namespace
+
+class SoundServerTest : public QObject {
+    Q_OBJECT
+
+    QProcess recorder;
+    QByteArray recording;
+
+private slots:
+    void initTestCase()
+    {
+        if (server == childserver::Started::Missing)
+            QSKIP("pulseaudio is not installed");
+        QVERIFY2(server == childserver::Started::Ready, "pulseaudio did not start");
+        QVERIFY2(!QStandardPaths::findExecutable("parec").isEmpty(), "parec is not installed");
+        recorder.start("parec", {"--server=" + serverAddress, "--device=dorvane_speaker.monitor",
+                                 "--format=s16le", "--rate=" + QString::number(rate), "--channels=1", "--raw",
+                                 "--latency-msec=20"});
+        QVERIFY(recorder.waitForStarted());
+        connect(&recorder, &QProcess::readyReadStandardOutput, this,
+                [this] { recording += recorder.readAllStandardOutput(); });
+        // The monitor sends silence while nothing plays: once it comes, we listen.
+        QTRY_VERIFY_WITH_TIMEOUT(recording.size() > rate / 10, 10000);
+    }
+
+    void cleanupTestCase()
+    {
+        recorder.kill();
+        recorder.waitForFinished();
+    }
+
+    void recorded_data()
+    {
+        QTest::addColumn<QStringList>("played");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("the cheer") << QStringList{"tada.wav"} << "tada.wav";
+        QTest::newRow("the sigh") << QStringList{"balloon.wav"} << "balloon.wav";
+        QTest::newRow("the sigh cut off by the cheer") << QStringList{"balloon.wav", "tada.wav"} << "tada.wav";
+    }
+
+    void recorded()
+    {
+        QFETCH(QStringList, played);
+        QFETCH(QString, heard);
+        const qsizetype start = recording.size() & ~qsizetype(1);
+
+        for (const QString& name : played)
+            dorvane::platform::playSound(name);
+
+        const auto samples = [&] { return reinterpret_cast<const qint16*>(recording.constData() + start); };
+        const auto count = [&] { return (recording.size() - start) / 2; };
+        // Wait for the sound and then half a second of silence after it.
+        const auto finished = [&] {
+            qsizetype last = -1;
+            for (qsizetype i = 0; i < count(); ++i)
+                if (std::abs(int(samples()[i])) > loud)
+                    last = i;
+            return last >= 0 && count() - last > rate / 2;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(finished(), 10000);
+
+        const double seconds = soundingSeconds(samples(), count(), rate);
+        const double expected = soundingSeconds(heard);
+        qInfo("recorded %.3f s of sound; %s sounds for %.3f s", seconds, qPrintable(heard), expected);
+        // The server may lose a little at the ends; a sound not cut off would
+        // last a third of a second longer.
+        QVERIFY2(std::abs(seconds - expected) < 0.2,
+                 qPrintable(QString("recorded %1 s, expected about %2 s").arg(seconds).arg(expected)));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // The server lives in a folder of its own, with a home of its own: it
+    // runs as whoever runs the tests, root included, and touches nothing else.
+    QTemporaryDir folder;
+    childserver::Server pulseaudio;
+    const QString program = QStandardPaths::findExecutable("pulseaudio");
+    if (program.isEmpty()) {
+        server = childserver::Started::Missing;
+    } else if (folder.isValid()) {
+        const QString socket = folder.filePath("native");
+        QFile script(folder.filePath("server.pa"));
+        QFile client(folder.filePath("client.conf"));
+        if (script.open(QIODevice::WriteOnly) && client.open(QIODevice::WriteOnly)) {
+            script.write("load-module module-null-sink sink_name=dorvane_speaker\n"
+                         "load-module module-native-protocol-unix auth-anonymous=1 socket="
+                         + QFile::encodeName(socket) + "\n"
+                         "set-default-sink dorvane_speaker\n");
+            script.close();
+            client.write("autospawn = no\n");
+            client.close();
+            const QString home = folder.path();
+            const bool started = pulseaudio.start(program,
+                {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "-F", script.fileName()},
+                {"HOME=" + home, "XDG_RUNTIME_DIR=" + home, "PULSE_RUNTIME_PATH=" + home,
+                 "XDG_CONFIG_HOME=" + home + "/config", "PULSE_STATE_PATH=" + home + "/state",
+                 "DISPLAY=", "DBUS_SESSION_BUS_ADDRESS=disabled:"});
+            if (started && pulseaudio.waitForPath(socket)) {
+                server = childserver::Started::Ready;
+                serverAddress = "unix:" + socket;
+                qputenv("PULSE_SERVER", serverAddress.toLocal8Bit());
+                qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(client.fileName()));
+            }
+        }
+    }
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        SoundServerTest test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    return result;
+}
+#include "tst_sound_server.moc"

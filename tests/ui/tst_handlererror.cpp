@@ -1,0 +1,148 @@
+// An error escaping a handler of the window, by mouse or by keyboard: one
+// error box, captioned with the application's name, then play goes on.
+
+#include "U_Dorvane.h"
+#include "application.h"
+#include "gamewindow.h"
+#include "sound.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+using namespace gamewindow;
+
+namespace {
+
+struct Box {
+    QString title, text;
+    QMessageBox::Icon icon;
+};
+
+// Notes every error box as it shows and presses its OK button.
+class BoxReader : public QObject {
+public:
+    QList<Box> boxes;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show) {
+            boxes << Box{box->windowTitle(), box->text(), box->icon()};
+            QMetaObject::invokeMethod(box, [box] { box->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+using Thrower = std::function<void()>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Thrower)
+
+class HandlerErrorTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    BoxReader reader;
+    QStringList sounds;
+
+    void listen()
+    {
+        dorvane::platform::setSoundListener([this](const QString& name) { sounds << name; });
+    }
+
+private slots:
+    void initTestCase() { qApp->installEventFilter(&reader); }
+    void cleanupTestCase() { qApp->removeEventFilter(&reader); }
+
+    void init()
+    {
+        reader.boxes.clear();
+        sounds.clear();
+        listen();
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        dorvane::platform::setSoundListener({});
+    }
+
+    void errorBox_data()
+    {
+        QTest::addColumn<Thrower>("thrower");
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::addColumn<QString>("shown"); // the box's text; null for no box
+        const Thrower plain = [] { throw std::runtime_error("No sound today"); };
+        QTest::newRow("by mouse") << plain << false << "No sound today.";
+        QTest::newRow("by keyboard") << plain << true << "No sound today.";
+        QTest::newRow("ends in a bang") << Thrower([] { throw std::runtime_error("Speaker on fire!"); }) << false
+                                       << "Speaker on fire!";
+        QTest::newRow("not a standard error") << Thrower([] { throw 42; }) << false << "Unknown error.";
+        QTest::newRow("silent abort") << Thrower([] { throw dorvane::platform::SilentAbort(); }) << false
+                                     << QString();
+    }
+
+    void errorBox()
+    {
+        QFETCH(Thrower, thrower);
+        QFETCH(bool, byKeyboard);
+        QFETCH(QString, shown);
+        dorvane::platform::setSoundListener([&](const QString&) { thrower(); });
+        if (byKeyboard) {
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        }
+        for (QChar digit : QString("82")) {
+            QPushButton* key = keyShowing(form.get(), digit);
+            if (byKeyboard) {
+                key->setFocus();
+                QTest::keyClick(key, Qt::Key_Space);
+            } else {
+                QTest::mouseClick(key, Qt::LeftButton);
+            }
+        }
+        // The handler got as far as the sound: the exchange and its answer stand.
+        QCOMPARE(digits(form.get()), QString("729456183"));
+        QCOMPARE(answerLabel(form.get())->text(), QString("729 - 456 <> 183"));
+        if (shown.isNull()) {
+            QVERIFY(reader.boxes.isEmpty());
+        } else {
+            QCOMPARE(reader.boxes.size(), 1);
+            QCOMPARE(reader.boxes[0].text, shown);
+            QCOMPARE(reader.boxes[0].title, QCoreApplication::applicationName());
+            QCOMPARE(reader.boxes[0].icon, QMessageBox::Critical);
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+
+        // Play goes on, and a later error shows a box of its own.
+        listen();
+        QTest::mouseClick(control(form.get(), "ResetBtn"), Qt::LeftButton);
+        for (QChar digit : QString("9364"))
+            QTest::mouseClick(keyShowing(form.get(), digit), Qt::LeftButton);
+        QCOMPARE(answerLabel(form.get())->text(), QString("783 - 654 = 129"));
+        QCOMPARE(sounds, QStringList({"balloon.wav", "tada.wav"}));
+        dorvane::platform::setSoundListener([&](const QString&) { thrower(); });
+        QTest::mouseClick(keyShowing(form.get(), '1'), Qt::LeftButton);
+        QTest::mouseClick(keyShowing(form.get(), '1'), Qt::LeftButton);
+        QCOMPARE(reader.boxes.size(), shown.isNull() ? 0 : 2);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    dorvane::platform::Application app(argc, argv);
+    HandlerErrorTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_handlererror.moc"
