@@ -6,14 +6,14 @@ namespace dorvane {
 
 std::string ResultLine(int top, int middle, int bottom)
 {
-    char line[64];
+    char line[96]; // room for the longest ints
     std::snprintf(line, sizeof line, "   %d - %d = %d", top, middle, bottom);
     return line;
 }
 
 static std::string SwapLine(int i, int j, int k, int l)
 {
-    char line[64];
+    char line[96]; // room for the longest ints
     std::snprintf(line, sizeof line, "Swap keys %d w %d and %d w %d", i, j, k, l);
     return line;
 }

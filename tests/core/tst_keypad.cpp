@@ -15,8 +15,8 @@ private slots:
     void resetArrangement()
     {
         FakeKeypad pad;
-        pad.keys[0] = {};            // a stale key is fully rewritten
-        pad.keys[0].caption = "x";
+        pad.keys[0].tag = 0;         // a stale key is fully rewritten
+        pad.keys[0].caption.assign(2, 'x');
         pad.Keys.Reset();
         QCOMPARE(pad.digits(), std::string("789456123"));
         for (const FakeKey& key : pad.keys)
