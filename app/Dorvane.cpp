@@ -1,8 +1,14 @@
 #include "U_Dorvane.h"
 #include "application.h"
+#include "dorvane_config.h"
 
 int main(int argc, char** argv)
 {
+    // The desktop entry's name: Wayland compositors take it as the window's
+    // app id and so find the entry and its icon. (Under X11 the entry's
+    // StartupWMClass matches the window's class, which is the application
+    // name, left to Qt's default: the executable's name.)
+    QGuiApplication::setDesktopFileName(QStringLiteral(DORVANE_APP_ID));
     dorvane::platform::Application application(argc, argv);
     TForm1 Form1;
     Form1.show();

@@ -2,14 +2,6 @@
 
 namespace dorvane {
 
-bool Keypad::IsBound() const
-{
-    for (const Key* key : slots_)
-        if (!key)
-            return false;
-    return true;
-}
-
 void Keypad::Reset()
 {
     for (int i = 1; i <= SlotCount; ++i) {

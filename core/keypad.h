@@ -23,7 +23,6 @@ public:
     static constexpr int SlotCount = 9;
 
     void Bind(int slot, Key* key) { slots_[slot - 1] = key; }
-    bool IsBound() const;
     Key& operator[](int slot) const { return *slots_[slot - 1]; }
 
     // 7 8 9 / 4 5 6 / 1 2 3: the start of every game.

@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and be tested.
-# Usage: scripts/setup.sh [play|test]
+# Usage: scripts/setup.sh [play|package|test]
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkgconf
           qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6opengl6-dev
-          fonts-liberation)
+          fonts-liberation librsvg2-bin)
+# To make the Debian package: cpack finds the binaries with file and their libraries with
+# dpkg-shlibdeps (dpkg-dev).
+package_tools=(dpkg-dev file)
 case "${1:-play}" in
     play) ;;
-    test) packages+=(xvfb xauth x11-utils imagemagick) ;;
-    *) echo "usage: $0 [play|test]" >&2; exit 2 ;;
+    package) packages+=("${package_tools[@]}") ;;
+    # The tests also check the desktop files (desktop-file-utils, appstream), start the
+    # game from its menu entry (libgtk-3-bin's gtk-launch) and check the package (lintian).
+    test) packages+=(xvfb xauth x11-utils imagemagick
+                     desktop-file-utils appstream libgtk-3-bin lintian "${package_tools[@]}") ;;
+    *) echo "usage: $0 [play|package|test]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -3,11 +3,14 @@
 #include "dorvane_config.h"
 #include "sound.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -354,6 +357,46 @@ private slots:
         play("R");
         QCOMPARE(memo()->toPlainText().split('\n').size(), puzzleLines.size() + 1);
         QVERIFY(!memo()->toPlainText().contains(QString(63, '-')));
+    }
+
+    // Only the credit line follows the window; a small window scrolls to its controls.
+    void resizing_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("small") << QSize(300, 200) << true;
+        QTest::newRow("stored") << QSize(502, 456) << false;
+        QTest::newRow("large") << QSize(900, 700) << false;
+    }
+
+    void resizing()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, scrolls);
+        form->resize(size);
+        QTRY_COMPARE(form->size(), size);
+        QWidget* credit = control("StaticText1");
+        QCOMPARE(credit->geometry(), QRect(0, size.height() - 20, size.width(), 20));
+        auto* area = control<QScrollArea>("scrollArea");
+        QTRY_COMPARE(area->horizontalScrollBar()->isVisible(), scrolls);
+        QTRY_COMPARE(area->verticalScrollBar()->isVisible(), scrolls);
+        QCOMPARE(control("Memo1")->size(), QSize(225, 409));
+        QCOMPARE(control("Button9")->geometry(), QRect(424, 136, 33, 33));
+    }
+
+    // A screen reader hears the digit each key shows now, and what the signs mean.
+    void accessibleNames()
+    {
+        play("82");
+        const auto name = [this](const char* control) {
+            return QAccessible::queryAccessibleInterface(this->control(control))->text(QAccessible::Name);
+        };
+        QCOMPARE(name("Button2"), QString("2"));
+        QCOMPARE(name("Button8"), QString("8"));
+        QCOMPARE(name("ButtonM"), QString("minus"));
+        QCOMPARE(name("ButtonE"), QString("equals"));
+        QCOMPARE(name("AnsLbl"), QString("729 - 456 <> 183"));
+        QVERIFY(QAccessible::queryAccessibleInterface(control("ButtonM"))->state().disabled);
     }
 
     void creditLine()
