@@ -3,6 +3,7 @@
 // box the player has filled, and the search alone on keys in memory.
 //
 // Run: build/bench/bench/dorvane_bench_window [--benchmark_filter=REGEX]
+// Each is run several times; the medians are the figures to read.
 
 #include "U_Dorvane.h"
 #include "application.h"
@@ -94,7 +95,7 @@ void CoreSearch(benchmark::State& state)
             state.SkipWithError("the search found other answers");
     }
 }
-BENCHMARK(CoreSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CoreSearch)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // ---- clicks on the window with the puzzle text alone ------------------------
 
@@ -114,7 +115,7 @@ void KeyExchange(benchmark::State& state)
         state.SkipWithError("the exchange did not show its answer");
     click(control("ResetBtn"));
 }
-BENCHMARK(KeyExchange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeyExchange)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void Reset(benchmark::State& state)
 {
@@ -124,7 +125,7 @@ void Reset(benchmark::State& state)
     if (memo()->toPlainText() != statement)
         state.SkipWithError("Reset left other text than the puzzle");
 }
-BENCHMARK(Reset)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Reset)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void ResetAfterSolve(benchmark::State& state)
 {
@@ -139,7 +140,7 @@ void ResetAfterSolve(benchmark::State& state)
     if (memo()->toPlainText() != statement)
         state.SkipWithError("Reset left other text than the puzzle");
 }
-BENCHMARK(ResetAfterSolve)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ResetAfterSolve)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void Solve(benchmark::State& state)
 {
@@ -155,7 +156,7 @@ void Solve(benchmark::State& state)
             state.SkipWithError("Solve wrote no report");
     }
 }
-BENCHMARK(Solve)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Solve)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // ---- the same clicks with a text box the player has filled ------------------
 
@@ -236,18 +237,18 @@ void registerFilled()
             const int iterations = lines >= 100000 ? 5 : 20;
             const std::string suffix = std::string(where.name) + "/" + std::to_string(lines) + "_lines";
             benchmark::RegisterBenchmark(("Reset_" + suffix).c_str(), FilledClick<false>, where.place, lines, 0)
-                ->Unit(benchmark::kMillisecond)->Iterations(iterations);
+                ->Unit(benchmark::kMillisecond)->Iterations(iterations)->Repetitions(3)->ReportAggregatesOnly(true);
             benchmark::RegisterBenchmark(("Solve_" + suffix).c_str(), FilledClick<true>, where.place, lines, 0)
-                ->Unit(benchmark::kMillisecond)->Iterations(iterations);
+                ->Unit(benchmark::kMillisecond)->Iterations(iterations)->Repetitions(3)->ReportAggregatesOnly(true);
         }
     }
     const int tenMegabytes = 10 * 1024 * 1024;
     for (const Case& where : {Case{"below", Below}, Case{"inside", Inside}}) {
         const std::string suffix = std::string(where.name) + "/one_10MB_line";
         benchmark::RegisterBenchmark(("Reset_" + suffix).c_str(), FilledClick<false>, where.place, 1, tenMegabytes)
-            ->Unit(benchmark::kMillisecond)->Iterations(2);
+            ->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
         benchmark::RegisterBenchmark(("Solve_" + suffix).c_str(), FilledClick<true>, where.place, 1, tenMegabytes)
-            ->Unit(benchmark::kMillisecond)->Iterations(2);
+            ->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
     }
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of the game against a bare Qt window of the same size, measured
 # from outside on a private Xvfb: time from launch to the first frame drawn,
-# and peak resident memory at that moment. The two programs take turns.
+# and peak resident memory at that moment. The programs take turns. The same
+# bare window with one line of text shows what loading fonts costs.
 # Usage: bench/startup.sh [RUNS] [BUILD_DIR]     (defaults: 20 build/bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,22 +29,24 @@ export XDG_RUNTIME_DIR=$work
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # One untimed start of each warms the file cache and the font cache.
-"$probe" "$game" >/dev/null
+"$probe" "$game" >/dev/null 2>&1
 "$probe" "$baseline" >/dev/null
+"$probe" "$baseline" --text >/dev/null
 for _ in $(seq "$runs"); do
-    "$probe" "$game" >>"$work/game"
+    "$probe" "$game" >>"$work/game" 2>/dev/null
     "$probe" "$baseline" >>"$work/baseline"
+    "$probe" "$baseline" --text >>"$work/text"
 done
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-game_ms=$(cut -d' ' -f1 "$work/game" | median)
-game_kb=$(cut -d' ' -f2 "$work/game" | median)
-base_ms=$(cut -d' ' -f1 "$work/baseline" | median)
-base_kb=$(cut -d' ' -f2 "$work/baseline" | median)
+column() { cut -d' ' -f"$1" "$work/$2" | median; }
 echo "Start-up to the first frame, median of $runs runs each:"
-awk -v gm="$game_ms" -v gk="$game_kb" -v bm="$base_ms" -v bk="$base_kb" 'BEGIN {
-    printf "  %-10s %8s %12s\n", "", "time", "peak memory"
-    printf "  %-10s %6.1f ms %9.1f MB\n", "game", gm, gk / 1024
-    printf "  %-10s %6.1f ms %9.1f MB\n", "bare Qt", bm, bk / 1024
-    printf "  %-10s %8.3f %12.3f   (targets: 1.10 and 1.15)\n", "ratio", gm / bm, gk / bk
+awk -v gm="$(column 1 game)" -v gk="$(column 2 game)" -v bm="$(column 1 baseline)" -v bk="$(column 2 baseline)" \
+    -v tm="$(column 1 text)" -v tk="$(column 2 text)" 'BEGIN {
+    printf "  %-22s %8s %12s\n", "", "time", "peak memory"
+    printf "  %-22s %6.1f ms %9.1f MB\n", "game", gm, gk / 1024
+    printf "  %-22s %6.1f ms %9.1f MB\n", "bare Qt window", bm, bk / 1024
+    printf "  %-22s %6.1f ms %9.1f MB\n", "  with a line of text", tm, tk / 1024
+    printf "  %-22s %8.3f %12.3f   (targets: 1.10 and 1.15)\n", "game / bare window", gm / bm, gk / bk
+    printf "  %-22s %8.3f %12.3f\n", "game / window with text", gm / tm, gk / tk
 }'

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and be tested.
-# Usage: scripts/setup.sh [play|package|test]
+# Usage: scripts/setup.sh [play|package|test|bench]
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkgconf
@@ -16,7 +16,10 @@ case "${1:-play}" in
     # game from its menu entry (libgtk-3-bin's gtk-launch) and check the package (lintian).
     test) packages+=(xvfb xauth x11-utils imagemagick
                      desktop-file-utils appstream libgtk-3-bin lintian "${package_tools[@]}") ;;
-    *) echo "usage: $0 [play|package|test]" >&2; exit 2 ;;
+    # The benchmarks: Google Benchmark, and the start-up probe, an X client
+    # watching a private Xvfb with the DAMAGE extension.
+    bench) packages+=(libbenchmark-dev libx11-dev libxdamage-dev xvfb) ;;
+    *) echo "usage: $0 [play|package|test|bench]" >&2; exit 2 ;;
 esac
 
 missing=()
