@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLibrary>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -53,8 +52,9 @@ speaker::PlayFunction speakerPlay()
     return play;
 }
 
-// Waits for the window's first paint, then loads the speaker a moment after
-// that frame is out, leaving the moment itself to the desktop showing it.
+// Waits for the window's first paint, then loads the speaker a tenth of a
+// second after that frame is out, so as not to hold up the desktop showing
+// it; a player's first click comes later than that.
 class FirstFrameWatch : public QObject {
 public:
     explicit FirstFrameWatch(QWidget* window) : QObject(window) { window->installEventFilter(this); }

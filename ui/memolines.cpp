@@ -78,7 +78,7 @@ void MemoLines::TrimTo(int count)
         own.setPosition(position, QTextCursor::KeepAnchor);
         memo->setTextCursor(own);
     }
-    // The trim is final either way: undo in the text
-    // box starts afresh and never brings trimmed lines back.
+    // The trim is final either way: undo in the text box starts afresh and
+    // never brings trimmed lines back.
     text->clearUndoRedoStacks();
 }
