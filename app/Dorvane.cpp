@@ -1,6 +1,7 @@
 #include "U_Dorvane.h"
 #include "application.h"
 #include "dorvane_config.h"
+#include "sound.h"
 
 int main(int argc, char** argv)
 {
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     dorvane::platform::Application application(argc, argv);
     TForm1 Form1;
     Form1.show();
+    dorvane::platform::prepareSoundAfterFirstFrame(&Form1);
     return application.exec();
 }

@@ -1,11 +1,12 @@
 #include "sound.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QHash>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
+#include "speaker.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLibrary>
+#include <QTimer>
+#include <QWidget>
 
 namespace dorvane::platform {
 
@@ -17,36 +18,56 @@ SoundListener& listener()
     return current;
 }
 
-const QString soundFolder = QStringLiteral(":/sounds/");
-const QString defaultSound = QStringLiteral("beep.wav");
+// The speaker module sits next to the executable in a build, and in the
+// installed game's library folder (the path from its bin folder is set by
+// the build). Nothing else is searched.
+QStringList speakerPlaces()
+{
+    const QString here = QCoreApplication::applicationDirPath();
+    return {here + QStringLiteral("/" DORVANE_SPEAKER_MODULE),
+            here + QStringLiteral("/" DORVANE_SPEAKER_INSTALLED)};
+}
 
-// One effect per sound, made on first use and owned by the application so
-// that it goes before the audio backend does.
-class Speaker {
-public:
-    void play(const QString& name)
-    {
-        QSoundEffect* effect = effectFor(QFile::exists(soundFolder + name) ? name : defaultSound);
-        if (playing && playing != effect)
-            playing->stop();
-        effect->stop();
-        effect->play();
-        playing = effect;
-    }
-
-private:
-    QSoundEffect* effectFor(const QString& name)
-    {
-        QPointer<QSoundEffect>& effect = effects[name];
-        if (!effect) {
-            effect = new QSoundEffect(QCoreApplication::instance());
-            effect->setSource(QUrl(QStringLiteral("qrc") + soundFolder + name));
+// Loaded once; null when the module is missing or broken.
+speaker::PlayFunction loadSpeaker()
+{
+    for (const QString& place : speakerPlaces()) {
+        QLibrary module(place);
+        if (!module.load())
+            continue;
+        const auto prepare = reinterpret_cast<speaker::PrepareFunction>(module.resolve(speaker::prepareSymbol));
+        const auto play = reinterpret_cast<speaker::PlayFunction>(module.resolve(speaker::playSymbol));
+        if (prepare && play) {
+            prepare();
+            return play; // the module stays loaded for the rest of the run
         }
-        return effect;
+        module.unload();
     }
+    return nullptr;
+}
 
-    QHash<QString, QPointer<QSoundEffect>> effects;
-    QPointer<QSoundEffect> playing;
+speaker::PlayFunction speakerPlay()
+{
+    static const speaker::PlayFunction play = loadSpeaker();
+    return play;
+}
+
+// Waits for the window's first paint, then loads the speaker a tenth of a
+// second after that frame is out, so as not to hold up the desktop showing
+// it; a player's first click comes later than that.
+class FirstFrameWatch : public QObject {
+public:
+    explicit FirstFrameWatch(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(100, QCoreApplication::instance(), [] { speakerPlay(); });
+            deleteLater();
+        }
+        return false;
+    }
 };
 
 } // namespace
@@ -57,13 +78,20 @@ void playSound(const QString& name)
         listener()(name);
         return;
     }
-    static Speaker speaker;
-    speaker.play(name);
+    if (const speaker::PlayFunction play = speakerPlay())
+        play(name);
+    else
+        QApplication::beep();
 }
 
 void setSoundListener(SoundListener newListener)
 {
     listener() = std::move(newListener);
+}
+
+void prepareSoundAfterFirstFrame(QWidget* window)
+{
+    new FirstFrameWatch(window);
 }
 
 } // namespace dorvane::platform

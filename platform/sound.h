@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace dorvane::platform {
 
 // Starts the named sound and returns at once. A sound still playing is cut
@@ -15,5 +17,10 @@ void playSound(const QString& name);
 // An empty function gives them back to the speaker.
 using SoundListener = std::function<void(const QString& name)>;
 void setSoundListener(SoundListener listener);
+
+// The speaker (and the multimedia libraries behind it) is not needed for the
+// window's first frame: it is loaded shortly after the window's first paint, or
+// by the first sound if that comes sooner. Without it, sounds beep.
+void prepareSoundAfterFirstFrame(QWidget* window);
 
 } // namespace dorvane::platform

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and be tested.
-# Usage: scripts/setup.sh [play|package|test|memcheck]
+# Usage: scripts/setup.sh [play|package|test|memcheck|bench]
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkgconf
@@ -20,7 +20,10 @@ case "${1:-play}" in
                               libgtk-3-bin lintian "${package_tools[@]}") ;;&
     memcheck) packages+=(valgrind) ;;
     test) ;;
-    *) echo "usage: $0 [play|package|test|memcheck]" >&2; exit 2 ;;
+    # The benchmarks: Google Benchmark, and the start-up probe, an X client
+    # watching a private Xvfb with the DAMAGE extension.
+    bench) packages+=(libbenchmark-dev libx11-dev libxdamage-dev xvfb) ;;
+    *) echo "usage: $0 [play|package|test|memcheck|bench]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -7,7 +7,11 @@
 #include "sound.h"
 
 #include <QEvent>
+#include <QIcon>
+#include <QPixmap>
 #include <QUrl>
+
+#include "dorvane.xpm"
 
 namespace {
 
@@ -36,6 +40,7 @@ TForm1::TForm1(QWidget* parent)
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow"));
     setupUi(this);
     setObjectName(QStringLiteral("Form1"));
+    setWindowIcon(QIcon(QPixmap(dorvane_icon)));
     applyPixelSizes(this);
     move(192, 107);
     StaticText1->setText(QStringLiteral(DORVANE_CREDIT_TEXT));

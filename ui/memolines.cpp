@@ -4,6 +4,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
 
 int MemoLines::Count() const
 {
@@ -12,16 +15,23 @@ int MemoLines::Count() const
     return text->lastBlock().length() == 1 ? blocks - 1 : blocks;
 }
 
+MemoLines::~MemoLines()
+{
+    if (!adding.isNull())
+        adding.endEditBlock();
+}
+
 void MemoLines::Add(const std::string& line)
 {
-    QTextCursor cursor(memo->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.beginEditBlock();
-    if (!cursor.atBlockStart())
-        cursor.insertBlock();
-    cursor.insertText(QString::fromStdString(line));
-    cursor.insertBlock();
-    cursor.endEditBlock();
+    if (adding.isNull()) {
+        adding = QTextCursor(memo->document());
+        adding.beginEditBlock();
+    }
+    adding.movePosition(QTextCursor::End);
+    if (!adding.atBlockStart())
+        adding.insertBlock();
+    adding.insertText(QString::fromStdString(line));
+    adding.insertBlock();
 }
 
 int MemoLines::IndexOf(const std::string& line) const
@@ -42,9 +52,33 @@ void MemoLines::TrimTo(int count)
 {
     if (Count() <= count)
         return;
-    // One edit from the start of line `count` to the end: the same text as
-    // deleting the lines one at a time from the last, at a fraction of the cost.
-    QTextCursor cursor(memo->document()->findBlockByNumber(count));
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
+    QTextDocument* text = memo->document();
+    const int kept = text->findBlockByNumber(count).position();
+    if (text->characterCount() - kept <= kept) {
+        // One edit from the start of line `count` to the end: the same text as
+        // deleting the lines one at a time from the last, at a fraction of the cost.
+        QTextCursor cursor(text->findBlockByNumber(count));
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    } else {
+        // The text box deletes line by line, so a tail longer than the lines
+        // kept (a paste of many lines) is cheaper to drop whole: the lines
+        // kept start the text anew, and the player's cursor stays where it
+        // was, or at the new end when it was in the lines trimmed.
+        QTextCursor own = memo->textCursor();
+        const int anchor = std::min(own.anchor(), kept);
+        const int position = std::min(own.position(), kept);
+        // (Selected from its end back, so the cursor never looks at the long tail.)
+        QTextCursor head(text->findBlockByNumber(count));
+        head.setPosition(0, QTextCursor::KeepAnchor);
+        const QTextDocumentFragment keep = head.selection();
+        text->clear();
+        QTextCursor(text).insertFragment(keep);
+        own.setPosition(anchor);
+        own.setPosition(position, QTextCursor::KeepAnchor);
+        memo->setTextCursor(own);
+    }
+    // The trim is final either way: undo in the text box starts afresh and
+    // never brings trimmed lines back.
+    text->clearUndoRedoStacks();
 }

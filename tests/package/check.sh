@@ -62,6 +62,7 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb --extract "$deb" "$root"
 expected=(usr/games/dorvane
+          "usr/$(setting CMAKE_INSTALL_LIBDIR)/dorvane/libdorvane_speaker.so"
           "usr/share/applications/$app_id.desktop"
           "usr/share/metainfo/$app_id.metainfo.xml"
           "usr/share/icons/hicolor/scalable/apps/$app_id.svg"

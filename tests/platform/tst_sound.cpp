@@ -1,4 +1,5 @@
 #include "sound.h"
+#include "speakerstate.h"
 
 #include <QApplication>
 #include <QFile>
@@ -48,11 +49,14 @@ private slots:
     }
 
     // The tests run with no audio server: each call still returns and the
-    // program goes on, whatever the name.
+    // program goes on, whatever the name. With no window to wait for, the
+    // first sound brings the speaker in.
     void speakerWithoutAudioServer()
     {
+        QVERIFY(!speakerLoaded());
         for (const char* name : {"tada.wav", "balloon.wav", "missing.wav", "tada.wav"})
             dorvane::platform::playSound(name);
+        QVERIFY(speakerLoaded());
         QTest::qWait(50);
     }
 };

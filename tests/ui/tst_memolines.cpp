@@ -62,6 +62,11 @@ private slots:
         QTest::newRow("final break removed by the user") << "a\nb" << 2 << "a\nb";
         QTest::newRow("keep none") << "a\nb\n" << 0 << "";
         QTest::newRow("blank lines typed") << "a\n\n\n\n" << 1 << "a\n";
+        QTest::newRow("long lines kept, a short tail") << "a long first line\nanother long line\nx\n" << 2
+                                                      << "a long first line\nanother long line\n";
+        const QString odd = QString("no\u00a0break\tand tab\n") + "line" + QChar(QChar::LineSeparator) + "break\n";
+        QTest::newRow("odd characters, a long tail") << odd + QString("typed\n").repeated(50) << 2 << odd;
+        QTest::newRow("odd characters, a short tail") << odd + "t\n" << 2 << odd;
     }
 
     void trimTo()
@@ -70,7 +75,55 @@ private slots:
         QFETCH(int, keep);
         QPlainTextEdit memo(text);
         MemoLines(&memo).TrimTo(keep);
-        QTEST(memo.toPlainText(), "after");
+        // The text as stored, with the characters toPlainText() would change.
+        QTEST(memo.document()->toRawText().replace(QChar::ParagraphSeparator, '\n'), "after");
+    }
+
+    // The player's cursor stays in the lines kept, or goes to the new end;
+    // what was trimmed is not brought back by undo. Short and long tails
+    // are trimmed in different ways; both must do the same.
+    void trimKeepsCursor_data()
+    {
+        QTest::addColumn<QString>("tail");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("after");
+        const QString longTail = QString("typed line\n").repeated(100);
+        QTest::newRow("short tail, cursor kept") << "x\n" << 3 << 3;
+        QTest::newRow("short tail, cursor in it") << "x\n" << 36 << 35;
+        QTest::newRow("long tail, cursor kept") << longTail << 3 << 3;
+        QTest::newRow("long tail, cursor in it") << longTail << 500 << 35;
+        QTest::newRow("long tail, cursor at its start") << longTail << 35 << 35;
+    }
+
+    void trimKeepsCursor()
+    {
+        QFETCH(QString, tail);
+        QFETCH(int, position);
+        const QString head = "a long first line\nanother long one\n"; // 35 characters
+        QPlainTextEdit memo(head + tail);
+        QTextCursor cursor = memo.textCursor();
+        cursor.setPosition(position);
+        memo.setTextCursor(cursor);
+        MemoLines(&memo).TrimTo(2);
+        QCOMPARE(memo.toPlainText(), head);
+        QTEST(memo.textCursor().position(), "after");
+        QVERIFY(!memo.document()->isUndoAvailable());
+    }
+
+    // Lines added through one adapter are one edit: one undo takes them all.
+    void addedLinesAreOneEdit()
+    {
+        QPlainTextEdit memo("puzzle\n");
+        {
+            MemoLines lines(&memo);
+            lines.Add("heading");
+            lines.Add("");
+            QCOMPARE(lines.IndexOf("HEADING"), 1);
+            lines.Add("count");
+        }
+        QCOMPARE(memo.toPlainText(), QString("puzzle\nheading\n\ncount\n"));
+        memo.document()->undo();
+        QCOMPARE(memo.toPlainText(), QString("puzzle\n"));
     }
 
     void indexOf_data()

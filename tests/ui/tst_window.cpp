@@ -349,6 +349,31 @@ private slots:
         QCOMPARE(memo()->toPlainText(), puzzleText);
     }
 
+    void longPaste_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("a short paste") << "pasted\n";
+        QTest::newRow("many lines") << QString("a pasted line\n").repeated(5000);
+        QTest::newRow("one long line") << QString("some pasted words ").repeated(5000) + '\n';
+    }
+
+    // A paste below the puzzle goes with Reset, whatever its size, and for
+    // good: undo does not bring it back. Solve below it reports as ever.
+    void longPaste()
+    {
+        QFETCH(QString, pasted);
+        memo()->moveCursor(QTextCursor::End);
+        memo()->insertPlainText(pasted);
+        play("R");
+        QCOMPARE(memo()->toPlainText(), puzzleText);
+        QCOMPARE(memo()->textCursor().position(), puzzleText.size());
+        memo()->undo();
+        QCOMPARE(memo()->toPlainText(), puzzleText);
+        memo()->insertPlainText(pasted);
+        play("S");
+        QCOMPARE(memo()->toPlainText(), puzzleText + report.join('\n') + '\n');
+    }
+
     // Trimming goes by line count: an edit inside the puzzle costs its last line.
     void resetTrimsByCount()
     {

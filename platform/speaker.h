@@ -1,0 +1,21 @@
+#pragma once
+
+// What the speaker module (dorvane_speaker, the game's only user of Qt
+// Multimedia) offers the game. The game loads it once its window is on
+// screen, or at the first sound if that comes sooner, so the multimedia
+// libraries cost nothing before the first frame.
+
+class QString;
+
+namespace dorvane::platform::speaker {
+
+// Makes the effects for the game's sounds, so the first one starts at once.
+using PrepareFunction = void (*)();
+constexpr const char* prepareSymbol = "dorvaneSpeakerPrepare";
+
+// Starts the named sound, cutting off one still playing; a name the game
+// does not carry plays the default beep.
+using PlayFunction = void (*)(const QString& name);
+constexpr const char* playSymbol = "dorvaneSpeakerPlay";
+
+} // namespace dorvane::platform::speaker

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QFile>
+
+// Whether the speaker module is loaded into this process.
+inline bool speakerLoaded()
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/" DORVANE_SPEAKER_FILE);
+}
