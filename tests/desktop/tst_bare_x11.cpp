@@ -2,11 +2,11 @@
 // window or gives it the keyboard but the game itself. The keys are bound
 // before the first click and typing goes into the text box at once.
 
-#include "U_Dorvane.h"
 #include "application.h"
 #include "childserver.h"
 #include "gamewindow.h"
 #include "sound.h"
+#include "windowfixture.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -21,11 +21,9 @@ QString startProblem; // why the X server is not there, when it is not
 bool xvfbMissing = false;
 } // namespace
 
-class BareX11Test : public QObject {
+class BareX11Test : public QObject, private WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
-    QStringList sounds;
 
 private slots:
     void init()
@@ -34,17 +32,12 @@ private slots:
             QSKIP("Xvfb is not installed");
         QVERIFY2(startProblem.isEmpty(), qPrintable(startProblem));
         QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
-        sounds.clear();
-        dorvane::platform::setSoundListener([this](const QString& name) { sounds << name; });
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(openWindow());
     }
 
     void cleanup()
     {
-        form.reset();
-        dorvane::platform::setSoundListener({});
+        closeWindow();
     }
 
     void startsReady()

@@ -2,12 +2,12 @@
 // $BROWSER, nothing on the PATH. The click changes nothing in the window and
 // play goes on. On X, where the desktop services would look for a browser.
 
-#include "U_Dorvane.h"
 #include "application.h"
 #include "childserver.h"
 #include "dorvane_config.h"
 #include "gamewindow.h"
 #include "sound.h"
+#include "windowfixture.h"
 
 #include <QDesktopServices>
 #include <QTemporaryDir>
@@ -22,11 +22,9 @@ namespace {
 childserver::Started xserver = childserver::Started::Failed;
 } // namespace
 
-class NoBrowserTest : public QObject {
+class NoBrowserTest : public QObject, private WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
-    QStringList sounds;
     QTemporaryDir emptyFolder;
     QByteArray path;
 
@@ -49,17 +47,12 @@ private slots:
 
     void init()
     {
-        sounds.clear();
-        dorvane::platform::setSoundListener([this](const QString& name) { sounds << name; });
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(openWindow());
     }
 
     void cleanup()
     {
-        form.reset();
-        dorvane::platform::setSoundListener({});
+        closeWindow();
     }
 
     void creditClickChangesNothing_data()

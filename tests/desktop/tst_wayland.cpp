@@ -1,11 +1,11 @@
 // The game under a Wayland compositor (weston, headless): the window shows
 // through Qt's Wayland platform and plays.
 
-#include "U_Dorvane.h"
 #include "application.h"
 #include "childserver.h"
 #include "gamewindow.h"
 #include "sound.h"
+#include "windowfixture.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,11 +18,9 @@ namespace {
 childserver::Started compositor = childserver::Started::Failed;
 } // namespace
 
-class WaylandTest : public QObject {
+class WaylandTest : public QObject, private WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
-    QStringList sounds;
 
 private slots:
     void initTestCase()
@@ -35,17 +33,12 @@ private slots:
 
     void init()
     {
-        sounds.clear();
-        dorvane::platform::setSoundListener([this](const QString& name) { sounds << name; });
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(openWindow());
     }
 
     void cleanup()
     {
-        form.reset();
-        dorvane::platform::setSoundListener({});
+        closeWindow();
     }
 
     void shows()

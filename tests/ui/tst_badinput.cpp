@@ -2,10 +2,10 @@
 // the game neither crashes nor hangs, plays on, and Reset gives back exactly
 // the puzzle text.
 
-#include "U_Dorvane.h"
 #include "application.h"
 #include "gamewindow.h"
 #include "sound.h"
+#include "windowfixture.h"
 
 #include <QClipboard>
 #include <QImage>
@@ -66,11 +66,9 @@ QByteArray invalidUtf8()
 
 } // namespace
 
-class BadInputTest : public QObject {
+class BadInputTest : public QObject, private WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
-    QStringList sounds;
 
     void click(const QString& digits)
     {
@@ -89,17 +87,12 @@ class BadInputTest : public QObject {
 private slots:
     void init()
     {
-        sounds.clear();
-        dorvane::platform::setSoundListener([this](const QString& name) { sounds << name; });
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(openWindow());
     }
 
     void cleanup()
     {
-        form.reset();
-        dorvane::platform::setSoundListener({});
+        closeWindow();
         QApplication::clipboard()->clear();
     }
 

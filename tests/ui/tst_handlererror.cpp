@@ -1,10 +1,10 @@
 // An error escaping a handler of the window, by mouse or by keyboard: one
 // error box, captioned with the application's name, then play goes on.
 
-#include "U_Dorvane.h"
 #include "application.h"
 #include "gamewindow.h"
 #include "sound.h"
+#include "windowfixture.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -46,17 +46,10 @@ using Thrower = std::function<void()>;
 
 Q_DECLARE_METATYPE(Thrower)
 
-class HandlerErrorTest : public QObject {
+class HandlerErrorTest : public QObject, private WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
     BoxReader reader;
-    QStringList sounds;
-
-    void listen()
-    {
-        dorvane::platform::setSoundListener([this](const QString& name) { sounds << name; });
-    }
 
 private slots:
     void initTestCase() { qApp->installEventFilter(&reader); }
@@ -65,17 +58,12 @@ private slots:
     void init()
     {
         reader.boxes.clear();
-        sounds.clear();
-        listen();
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(openWindow());
     }
 
     void cleanup()
     {
-        form.reset();
-        dorvane::platform::setSoundListener({});
+        closeWindow();
     }
 
     void errorBox_data()
@@ -126,7 +114,7 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
 
         // Play goes on, and a later error shows a box of its own.
-        listen();
+        listenForSounds();
         QTest::mouseClick(control(form.get(), "ResetBtn"), Qt::LeftButton);
         for (QChar digit : QString("9364"))
             QTest::mouseClick(keyShowing(form.get(), digit), Qt::LeftButton);

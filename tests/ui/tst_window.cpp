@@ -1,7 +1,8 @@
-#include "U_Dorvane.h"
 #include "application.h"
 #include "dorvane_config.h"
+#include "gamewindow.h"
 #include "sound.h"
+#include "windowfixture.h"
 
 #include <QAccessible>
 #include <QDesktopServices>
@@ -21,41 +22,13 @@
 
 namespace {
 
-const QStringList puzzleLines{
-    "Adapted from a puzzle in a classic collection of ",
-    "calculator and number recreations.",
-    "",
-    "The professor noticed that the keys on his ",
-    "calculator formed an equation, but not one ",
-    "that was true.",
-    "",
-    "           7 8 9",
-    "        -  4 5 6",
-    "        =  1 2 3",
-    "",
-    "But if he interchanged  pairs of keys two times ",
-    "he could make a valid equation.   Can you find ",
-    "the  2 pairs of keys  to swap to  equation  ",
-    "true?  (Click the 1st key of each pair to swap, ",
-    "then the 2nd to perform the swap.)",
-    "",
-    "Hint: There are two solutions and each ",
-    "involves \"borrowing\" in the subtraction.",
-    " " + QString(63, '-'),
-};
-const QString puzzleText = puzzleLines.join('\n') + '\n';
-
-const QStringList report{
-    "Starting from the orignal (reset) position...",
-    "",
-    "Swap keys 2 w 8 and 4 w 5",
-    "   729 - 546 = 183",
-    "",
-    "Swap keys 3 w 9 and 4 w 6",
-    "   783 - 654 = 129",
-    "",
-    "All 1296 pair swaps checked",
-};
+const QStringList puzzleLines = gamewindow::puzzleLines();
+const QString puzzleText = gamewindow::puzzleText();
+const QStringList report = [] {
+    QStringList lines = gamewindow::solveReport().split('\n');
+    lines.removeLast(); // after the final line break
+    return lines;
+}();
 
 // Catches the addresses the game hands to the desktop.
 class Browser : public QObject {
@@ -68,11 +41,9 @@ public slots:
 
 } // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public QObject, private WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
-    QStringList sounds;
     Browser browser;
 
     template <class T = QWidget>
@@ -147,18 +118,13 @@ private slots:
 
     void init()
     {
-        sounds.clear();
         browser.opened.clear();
-        dorvane::platform::setSoundListener([this](const QString& name) { sounds << name; });
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(openWindow());
     }
 
     void cleanup()
     {
-        form.reset();
-        dorvane::platform::setSoundListener({});
+        closeWindow();
     }
 
     void window()
@@ -498,7 +464,7 @@ private slots:
         play("82");
         QCOMPARE(boxText, QString("No sound today."));
         QCOMPARE(digits(), QString("729456183"));
-        dorvane::platform::setSoundListener([this](const QString& name) { sounds << name; });
+        listenForSounds();
         play("R45");
         QCOMPARE(digits(), QString("789546123"));
     }
