@@ -53,11 +53,12 @@ void MemoLines::TrimTo(int count)
     if (Count() <= count)
         return;
     QTextDocument* text = memo->document();
-    const int kept = text->findBlockByNumber(count).position();
+    const QTextBlock firstTrimmed = text->findBlockByNumber(count);
+    const int kept = firstTrimmed.position();
     if (text->characterCount() - kept <= kept) {
         // One edit from the start of line `count` to the end: the same text as
         // deleting the lines one at a time from the last, at a fraction of the cost.
-        QTextCursor cursor(text->findBlockByNumber(count));
+        QTextCursor cursor(firstTrimmed);
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     } else {
@@ -69,7 +70,7 @@ void MemoLines::TrimTo(int count)
         const int anchor = std::min(own.anchor(), kept);
         const int position = std::min(own.position(), kept);
         // (Selected from its end back, so the cursor never looks at the long tail.)
-        QTextCursor head(text->findBlockByNumber(count));
+        QTextCursor head(firstTrimmed);
         head.setPosition(0, QTextCursor::KeepAnchor);
         const QTextDocumentFragment keep = head.selection();
         text->clear();

@@ -11,11 +11,11 @@
 
 #include "U_Dorvane.h"
 #include "application.h"
+#include "browsercatcher.h"
 #include "gamewindow.h"
 #include "sound.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QUrl>
@@ -172,19 +172,10 @@ private:
     std::mt19937_64 random;
 };
 
-// Catches the credit line's address, so the monkey opens no browser.
-class Browser : public QObject {
-    Q_OBJECT
-public:
-    int opened = 0;
-public slots:
-    void open(const QUrl&) { ++opened; }
-};
-
 // One fresh window, played event by event, with the model beside it.
 class Run {
 public:
-    explicit Run(Browser& browser) : browser(browser)
+    explicit Run(BrowserCatcher& browser) : browser(browser)
     {
         dorvane::platform::setSoundListener([this](const QString& name) { heard << name; });
         form = std::make_unique<TForm1>();
@@ -204,7 +195,7 @@ public:
         expectedSound.clear();
         expectedMemo.reset();
         editReachesPuzzle = false;
-        const int creditsBefore = browser.opened;
+        const qsizetype creditsBefore = browser.opened.size();
         perform(e);
         QCoreApplication::processEvents();
         // An edit inside the puzzle spoils it unless it left the text as it was.
@@ -213,8 +204,8 @@ public:
         exchanges += heard.size();
         exactTexts += expectedMemo.has_value();
         longestText = std::max(longestText, text()->document()->characterCount());
-        if (e.action == Action::ClickCredit && browser.opened != creditsBefore + 1)
-            return QString("the credit line opened %1 addresses").arg(browser.opened - creditsBefore);
+        if (e.action == Action::ClickCredit && browser.opened.size() != creditsBefore + 1)
+            return QString("the credit line opened %1 addresses").arg(browser.opened.size() - creditsBefore);
         return check();
     }
 
@@ -463,7 +454,7 @@ private:
         return std::nullopt;
     }
 
-    Browser& browser;
+    BrowserCatcher& browser;
     std::unique_ptr<TForm1> form;
     QRect keyPlaces[10];
     QStringList heard;
@@ -507,7 +498,7 @@ struct Failure {
 class MonkeyTest : public QObject {
     Q_OBJECT
 
-    Browser browser;
+    BrowserCatcher browser;
 
     // Plays the events on a fresh window and stops at the first fault.
     Failure replay(const QList<Event>& events)
@@ -566,18 +557,6 @@ class MonkeyTest : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QDesktopServices::setUrlHandler("https", &browser, "open");
-        QDesktopServices::setUrlHandler("http", &browser, "open");
-    }
-
-    void cleanupTestCase()
-    {
-        QDesktopServices::unsetUrlHandler("https");
-        QDesktopServices::unsetUrlHandler("http");
-    }
-
     void randomPlay()
     {
         const quint64 seed = seedFromEnvironment();

@@ -1,11 +1,11 @@
 #include "application.h"
+#include "browsercatcher.h"
 #include "dorvane_config.h"
 #include "gamewindow.h"
 #include "sound.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -30,21 +30,12 @@ const QStringList report = [] {
     return lines;
 }();
 
-// Catches the addresses the game hands to the desktop.
-class Browser : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
 } // namespace
 
 class WindowTest : public QObject, private WindowFixture {
     Q_OBJECT
 
-    Browser browser;
+    BrowserCatcher browser;
 
     template <class T = QWidget>
     T* control(const QString& name)
@@ -104,18 +95,6 @@ class WindowTest : public QObject, private WindowFixture {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QDesktopServices::setUrlHandler("https", &browser, "open");
-        QDesktopServices::setUrlHandler("http", &browser, "open");
-    }
-
-    void cleanupTestCase()
-    {
-        QDesktopServices::unsetUrlHandler("https");
-        QDesktopServices::unsetUrlHandler("http");
-    }
-
     void init()
     {
         browser.opened.clear();
