@@ -3,7 +3,6 @@
 #include "application.h"
 #include "dorvane_config.h"
 #include "shell.h"
-#include "solver.h"
 #include "sound.h"
 
 #include <QEvent>
@@ -76,55 +75,27 @@ bool TForm1::event(QEvent* event)
     return handled;
 }
 
-void TForm1::FormActivate(QObject* Sender)
+void TForm1::FormActivate(QObject*)
 {
-    KeyButton* const buttons[] = {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9};
-    for (int slot = 1; slot <= dorvane::Keypad::SlotCount; ++slot)
-        Keys.Bind(slot, buttons[slot - 1]);
-    IntroLineCount = Memo1Lines().Count();
-    ResetBtnClick(Sender);
+    MemoLines lines(Memo1);
+    play.FormActivate({Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9}, lines);
 }
 
 void TForm1::ResetBtnClick(QObject*)
 {
-    Keys.Reset();
-    FirstKey = 0;
-    SolveBtn->setEnabled(true);
-    showAnswer(QStringLiteral("789 - 456 <> 123"));
-    Memo1Lines().TrimTo(IntroLineCount);
+    MemoLines lines(Memo1);
+    play.ResetBtnClick(lines);
 }
 
 void TForm1::KeyBtnClick(QObject* Sender)
 {
-    const int tag = static_cast<KeyButton*>(Sender)->Tag();
-    if (FirstKey == 0) {
-        FirstKey = tag;
-        return;
-    }
-    SecondKey = tag;
-    const int i = Keys.SlotOf(FirstKey);
-    const int j = Keys.SlotOf(SecondKey);
-    Keys.SwapKeys(j, i);
-    int top, middle, bottom;
-    if (Keys.CheckEquation(top, middle, bottom)) {
-        showAnswer(QString::asprintf("%d - %d = %d", top, middle, bottom));
-        dorvane::platform::playSound(QStringLiteral("tada.wav"));
-    } else {
-        showAnswer(QString::asprintf("%d - %d <> %d", top, middle, bottom));
-        dorvane::platform::playSound(QStringLiteral("balloon.wav"));
-    }
-    FirstKey = 0;
+    play.KeyBtnClick(static_cast<KeyButton*>(Sender)->Tag());
 }
 
-void TForm1::SolveBtnClick(QObject* Sender)
+void TForm1::SolveBtnClick(QObject*)
 {
-    ResetBtnClick(Sender);
-    MemoLines report = Memo1Lines();
-    report.Add("Starting from the orignal (reset) position...");
-    const int SolveCount = dorvane::SolveTwoSwaps(Keys, report);
-    report.Add("");
-    report.Add("All " + std::to_string(SolveCount) + " pair swaps checked");
-    SolveBtn->setEnabled(false);
+    MemoLines lines(Memo1);
+    play.SolveBtnClick(lines);
 }
 
 void TForm1::StaticText1Click(QObject*)
@@ -133,8 +104,18 @@ void TForm1::StaticText1Click(QObject*)
 }
 
 // The answer grows to the right from its place, as wide as its text.
-void TForm1::showAnswer(const QString& text)
+void TForm1::ShowAnswer(const std::string& text)
 {
-    AnsLbl->setText(text);
+    AnsLbl->setText(QString::fromStdString(text));
     AnsLbl->resize(AnsLbl->sizeHint().width(), AnsLbl->height());
+}
+
+void TForm1::PlaySound(const std::string& name)
+{
+    dorvane::platform::playSound(QString::fromStdString(name));
+}
+
+void TForm1::SetSolveEnabled(bool enabled)
+{
+    SolveBtn->setEnabled(enabled);
 }

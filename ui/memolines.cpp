@@ -48,6 +48,19 @@ int MemoLines::IndexOf(const std::string& line) const
     return -1;
 }
 
+void MemoLines::Delete(int index)
+{
+    const QTextBlock line = memo->document()->findBlockByNumber(index);
+    if (!line.isValid())
+        return;
+    QTextCursor cursor(line);
+    if (line.next().isValid())
+        cursor.setPosition(line.next().position(), QTextCursor::KeepAnchor); // with its line break
+    else
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
 void MemoLines::TrimTo(int count)
 {
     if (Count() <= count)

@@ -76,7 +76,17 @@ private slots:
         QPlainTextEdit memo(text);
         MemoLines(&memo).TrimTo(keep);
         // The text as stored, with the characters toPlainText() would change.
-        QTEST(memo.document()->toRawText().replace(QChar::ParagraphSeparator, '\n'), "after");
+        const auto stored = [](QPlainTextEdit& memo) {
+            return memo.document()->toRawText().replace(QChar::ParagraphSeparator, '\n');
+        };
+        QTEST(stored(memo), "after");
+
+        // Deleting the lines one at a time from the last, as every front end
+        // may, leaves the same text.
+        QPlainTextEdit byLine(text);
+        MemoLines lines(&byLine);
+        lines.dorvane::TextLines::TrimTo(keep);
+        QTEST(stored(byLine), "after");
     }
 
     // The player's cursor stays in the lines kept, or goes to the new end;
