@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and be tested.
-# Usage: scripts/setup.sh [play|package|test|memcheck|bench]
+# Usage: scripts/setup.sh [play|package|test|memcheck|bench|web]
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkgconf
@@ -23,7 +23,13 @@ case "${1:-play}" in
     # The benchmarks: Google Benchmark, and the start-up probe, an X client
     # watching a private Xvfb with the DAMAGE extension.
     bench) packages+=(libbenchmark-dev libx11-dev libxdamage-dev xvfb) ;;
-    *) echo "usage: $0 [play|package|test|memcheck|bench]" >&2; exit 2 ;;
+    # The web page: Emscripten, Python for the page's generator, and Chromium for its
+    # test. A node from elsewhere may bring its own npm, which Debian's npm conflicts
+    # with: each is installed only when missing.
+    web) packages+=(emscripten python3 chromium)
+         command -v node >/dev/null || packages+=(nodejs)
+         command -v npm >/dev/null || packages+=(npm) ;;
+    *) echo "usage: $0 [play|package|test|memcheck|bench|web]" >&2; exit 2 ;;
 esac
 
 missing=()

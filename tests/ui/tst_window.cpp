@@ -6,6 +6,7 @@
 #include "windowfixture.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -24,8 +25,12 @@ namespace {
 
 const QStringList puzzleLines = gamewindow::puzzleLines();
 const QString puzzleText = gamewindow::puzzleText();
+// Solve's report from the start, as the web page's test expects it too.
 const QStringList report = [] {
-    QStringList lines = gamewindow::solveReport().split('\n');
+    QFile file(DORVANE_TEST_DATA "/solve-report.txt");
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
     lines.removeLast(); // after the final line break
     return lines;
 }();
@@ -208,34 +213,23 @@ private slots:
                                        "Button7", "Button3", "Button6", "Button9", "ResetBtn", "Memo1"}));
     }
 
+    // The same table the web page's test plays.
     void play_data()
     {
         QTest::addColumn<QString>("clicks");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("heard");
-        QTest::newRow("8 with 2") << "82" << "729456183" << "729 - 456 <> 183" << QStringList{"balloon.wav"};
-        QTest::newRow("then 4 with 5") << "8245" << "729546183" << "729 - 546 = 183"
-                                      << QStringList{"balloon.wav", "tada.wav"};
-        QTest::newRow("other answer") << "9364" << "783654129" << "783 - 654 = 129"
-                                     << QStringList{"balloon.wav", "tada.wav"};
-        QTest::newRow("play on after an answer") << "824554" << "729456183" << "729 - 456 <> 183"
-                                                << QStringList{"balloon.wav", "tada.wav", "balloon.wav"};
-        QTest::newRow("same key twice") << "55" << "789456123" << "789 - 456 <> 123" << QStringList{"balloon.wav"};
-        QTest::newRow("same key twice on an answer") << "824555" << "729546183" << "729 - 546 = 183"
-                                                    << QStringList{"balloon.wav", "tada.wav", "tada.wav"};
-        QTest::newRow("one click only") << "8" << "789456123" << "789 - 456 <> 123" << QStringList{};
-        QTest::newRow("reset drops the first click") << "8R2" << "789456123" << "789 - 456 <> 123" << QStringList{};
-        QTest::newRow("after reset a new pair") << "8R29" << "782456193" << "782 - 456 <> 193"
-                                               << QStringList{"balloon.wav"};
-        QTest::newRow("reset restores") << "8245R" << "789456123" << "789 - 456 <> 123"
-                                       << QStringList{"balloon.wav", "tada.wav"};
-        QTest::newRow("signs do not react") << "8-=2" << "729456183" << "729 - 456 <> 183"
-                                           << QStringList{"balloon.wav"};
-        QTest::newRow("solve drops the first click") << "8S29" << "782456193" << "782 - 456 <> 193"
-                                                    << QStringList{"balloon.wav"};
-        QTest::newRow("solve after play") << "8245S" << "789456123" << "789 - 456 <> 123"
-                                         << QStringList{"balloon.wav", "tada.wav"};
+        QFile table(DORVANE_TEST_DATA "/play.tsv");
+        QVERIFY2(table.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(table.fileName()));
+        for (const QString& line : QString::fromUtf8(table.readAll()).split('\n')) {
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            const QStringList columns = line.split('\t');
+            QVERIFY2(columns.size() == 5, qPrintable(line));
+            QTest::newRow(qPrintable(columns[0])) << columns[1] << columns[2] << columns[3]
+                                                  << columns[4].split(',', Qt::SkipEmptyParts);
+        }
     }
 
     void play()
