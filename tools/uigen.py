@@ -310,7 +310,7 @@ def html_of(c, link):
     if c.cls in ("QPushButton", "KeyButton"):
         return f'<button{attributes(c, [("type", "button")])}>{html.escape(c.text or "")}</button>'
     if c.cls == "QLabel":
-        return f'<div{attributes(c, [("aria-live", "polite")])}>{html.escape(c.text or "")}</div>'
+        return f'<div{attributes(c, [("role", "status")])}>{html.escape(c.text or "")}</div>'
     if c.cls == "ClickLabel":
         text, address = link
         extra = [("href", address), ("target", "_blank"), ("rel", "noopener noreferrer")]
@@ -349,6 +349,7 @@ def page(form, controls, tab_order, links):
   <link rel="icon" href="icon-192.png">
   <link rel="stylesheet" href="dorvane.css">
   <link rel="stylesheet" href="layout.css">
+  <link rel="preload" href="dorvane_web.wasm" as="fetch" type="application/wasm" crossorigin>
   <script src="dorvane_web.js" defer></script>
   <script src="dorvane.js" defer></script>
 </head>

@@ -20,15 +20,18 @@
     try {
       context = new AudioContext();
     } catch {
-      return { play() {} }; // no sound on this browser: play goes on
+      return { load() {}, play() {} }; // no sound on this browser: play goes on
     }
-    for (const file of files) {
-      fetch(`sounds/${file}`)
-        .then((response) => response.arrayBuffer())
-        .then((data) => context.decodeAudioData(data))
-        .then((buffer) => buffers.set(file, buffer))
-        .catch(() => {});
-    }
+    // Fetched once the game is ready, so as not to hold it up.
+    const load = () => {
+      for (const file of files) {
+        fetch(`sounds/${file}`)
+          .then((response) => response.arrayBuffer())
+          .then((data) => context.decodeAudioData(data))
+          .then((buffer) => buffers.set(file, buffer))
+          .catch(() => {});
+      }
+    };
     // A browser lets sound start only after the player has touched the page.
     const wake = () => {
       if (context.state === 'suspended') context.resume().catch(() => {});
@@ -37,6 +40,7 @@
       addEventListener(type, wake, { capture: true, passive: true });
     }
     return {
+      load,
       play(name) {
         const buffer = buffers.get(name) ?? buffers.get('beep.wav');
         if (!buffer) return;
@@ -107,6 +111,7 @@
 
     withMemo(game._FormActivate);
     document.documentElement.dataset.state = 'ready';
+    speaker.load();
   });
 
   if ('serviceWorker' in navigator) {

@@ -222,14 +222,17 @@ private slots:
         QTest::addColumn<QStringList>("heard");
         QFile table(DORVANE_TEST_DATA "/play.tsv");
         QVERIFY2(table.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(table.fileName()));
+        int rows = 0;
         for (const QString& line : QString::fromUtf8(table.readAll()).split('\n')) {
             if (line.isEmpty() || line.startsWith('#'))
                 continue;
+            ++rows;
             const QStringList columns = line.split('\t');
             QVERIFY2(columns.size() == 5, qPrintable(line));
             QTest::newRow(qPrintable(columns[0])) << columns[1] << columns[2] << columns[3]
                                                   << columns[4].split(',', Qt::SkipEmptyParts);
         }
+        QVERIFY2(rows > 0, "the play table is empty");
     }
 
     void play()
