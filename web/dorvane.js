@@ -17,30 +17,29 @@
     const buffers = new Map();
     let context = null;
     let playing = null;
-    try {
-      context = new AudioContext();
-    } catch {
-      return { load() {}, play() {} }; // no sound on this browser: play goes on
-    }
-    // Fetched once the game is ready, so as not to hold it up.
-    const load = () => {
-      for (const file of files) {
-        fetch(`sounds/${file}`)
-          .then((response) => response.arrayBuffer())
-          .then((data) => context.decodeAudioData(data))
-          .then((buffer) => buffers.set(file, buffer))
-          .catch(() => {});
-      }
-    };
     // A browser lets sound start only after the player has touched the page.
     const wake = () => {
-      if (context.state === 'suspended') context.resume().catch(() => {});
+      if (context?.state === 'suspended') context.resume().catch(() => {});
     };
-    for (const type of ['pointerdown', 'keydown', 'touchstart']) {
-      addEventListener(type, wake, { capture: true, passive: true });
-    }
     return {
-      load,
+      // Once the game is ready, so as not to hold it up.
+      load() {
+        try {
+          context = new AudioContext();
+        } catch {
+          return; // no sound on this browser: play goes on
+        }
+        for (const type of ['pointerdown', 'keydown', 'touchstart']) {
+          addEventListener(type, wake, { capture: true, passive: true });
+        }
+        for (const file of files) {
+          fetch(`sounds/${file}`)
+            .then((response) => response.arrayBuffer())
+            .then((data) => context.decodeAudioData(data))
+            .then((buffer) => buffers.set(file, buffer))
+            .catch(() => {});
+        }
+      },
       play(name) {
         const buffer = buffers.get(name) ?? buffers.get('beep.wav');
         if (!buffer) return;

@@ -109,7 +109,10 @@ try {
     console.log(`  ${name.padEnd(5)} first paint ${ms(median(list.map((f) => f.paint)))}, ready ${ms(median(list.map((f) => f.ready)))}`);
   }
   const later = loads.game.map((f, n) => f.ready - loads.bare[n].ready);
-  console.log(`  game ready after the bare page: median ${ms(median(later))}, 90th percentile ${ms(quantile(later, 0.9))}`);
+  console.log(`  game ready after the bare page loaded: median ${ms(median(later))}, 90th percentile ${ms(quantile(later, 0.9))}`);
+  // The bare page is loaded before it is first painted; the game's scripts run after its first frame.
+  const afterPaint = loads.game.map((f, n) => f.ready - loads.bare[n].paint);
+  console.log(`  game ready after the bare page's first paint: median ${ms(median(afterPaint))}, 90th percentile ${ms(quantile(afterPaint, 0.9))}`);
   const solve = await solveClicks(browser, game.url);
   console.log(`Solve click (200 clicks, a Reset before each): median ${solve.length && median(solve).toFixed(3)} ms, ` +
     `90th percentile ${quantile(solve, 0.9).toFixed(3)} ms, slowest ${Math.max(...solve).toFixed(3)} ms`);
