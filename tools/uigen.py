@@ -390,8 +390,10 @@ def main():
     css = (f"/* Made from {args.ui.rsplit('/', 1)[-1]} by uigen.py: edit the layout, not this file. */\n"
            f"#Form1 {{\n  width: {w}px;\n  height: {h}px;\n" + "".join(f"  {d};\n" for d in form.font.css()) + "}\n"
            + css_rules([c for c in controls if c is not form and c.cls not in ("QWidget", "QScrollArea")]))
+    # Both made before either is written: a refused layout leaves no half page.
+    index = page(form, controls, tab_order, links)
     with open(f"{args.out}/index.html", "w", encoding="utf-8") as f:
-        f.write(page(form, controls, tab_order, links))
+        f.write(index)
     with open(f"{args.out}/layout.css", "w", encoding="utf-8") as f:
         f.write(css)
 
