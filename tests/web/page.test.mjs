@@ -325,6 +325,20 @@ describe('the page', () => {
       });
     }
 
+    // (Set as the text box's value: the browser's own editing of a paste this long is slow.)
+    test('a long text below the puzzle goes whole', async () => {
+      await fresh();
+      const pasted = 'a pasted line\n'.repeat(20000);
+      await page.$eval('#Memo1', (memo, text) => {
+        memo.value += text;
+      }, pasted);
+      assert.equal(await memoText(page), puzzle + pasted);
+      await play(page, 'R');
+      assert.equal(await memoText(page), puzzle);
+      await play(page, 'S');
+      assert.equal(await memoText(page), puzzle + report);
+    });
+
     test('by count: a line typed inside the puzzle costs its last line', async () => {
       await fresh();
       await page.focus('#Memo1');
