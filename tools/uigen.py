@@ -374,8 +374,9 @@ def main():
     for child in root:
         if child.tag not in ("class", "widget", "customwidgets", "tabstops", "connections", "resources"):
             fail(args.ui, f"<{child.tag}> is not known to the page")
-    if root.find("connections") is not None and len(root.find("connections")):
-        fail(args.ui, "connections are not known to the page")
+    for part in ("connections", "resources"):
+        if root.find(part) is not None and len(root.find(part)):
+            fail(args.ui, f"{part} are not known to the page")
     for custom in root.iterfind("customwidgets/customwidget"):
         if custom.find("class").text not in CLASSES:
             fail(custom.find("class").text, "custom widget class is not known to the page")

@@ -111,6 +111,10 @@
     withMemo(game._FormActivate);
     document.documentElement.dataset.state = 'ready';
     speaker.load();
+  }).catch((error) => {
+    // Without its WebAssembly the page cannot play: say so where the answer goes.
+    answer.textContent = 'The game could not start in this browser.';
+    console.error(error);
   });
 
   if ('serviceWorker' in navigator) {

@@ -499,6 +499,21 @@ test('on a phone 360 wide the whole window shows, scaled evenly, and plays by to
   }
 });
 
+test('without its WebAssembly the page says it cannot start', async () => {
+  const context = await browser.createBrowserContext(); // no service worker to serve it
+  const page = await context.newPage();
+  try {
+    await page.setRequestInterception(true);
+    page.on('request', (request) => (request.url().endsWith('.wasm') ? request.abort() : request.continue()));
+    await page.goto(server.url);
+    await page.waitForFunction(() => document.getElementById('AnsLbl').textContent !== '');
+    assert.equal(await answer(page), 'The game could not start in this browser.');
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.state), undefined);
+  } finally {
+    await context.close();
+  }
+});
+
 test('no page met an error', () => {
   assert.deepEqual(problems, []);
 });

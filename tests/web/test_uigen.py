@@ -20,6 +20,8 @@ REFUSED = [
     ("an unknown font setting", ("<font><bold>true</bold></font>", "<font><strikeout>true</strikeout></font>"),
      "font setting strikeout"),
     ("a palette role the page does not show", ('role="WindowText"', 'role="Base"'), "AnsLbl: palette role Base"),
+    ("a resource the page would not carry", ("<connections/>", "<connections/><resources><include location=\"a.qrc\"/></resources>"),
+     "resources are not known"),
     ("a tab stop with no control", ("<tabstop>Button9</tabstop>", "<tabstop>Button10</tabstop>"), "Button10"),
 ]
 
