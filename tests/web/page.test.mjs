@@ -22,14 +22,21 @@ const layout = readFileSync(env('DORVANE_UI'), 'utf8');
 const data = env('DORVANE_TEST_DATA');
 const webAddress = env('DORVANE_WEB_ADDRESS');
 
-const playTable = readFileSync(join(data, 'play.tsv'), 'utf8')
-  .split('\n')
-  .filter((line) => line && !line.startsWith('#'))
-  .map((line) => {
-    const [name, clicks, keys, shown, heard] = line.split('\t');
-    return { name, clicks, keys, shown, heard: heard ? heard.split(',') : [] };
-  });
-if (playTable.length === 0) throw new Error('the play table is empty');
+// A table of cases the window's test reads too: one row a line, columns
+// separated by tabs, "\n" in a cell a line break.
+function sharedTable(name, columns) {
+  const rows = readFileSync(join(data, name), 'utf8')
+    .split('\n')
+    .filter((line) => line && !line.startsWith('#'))
+    .map((line) => line.split('\t').map((cell) => cell.replaceAll('\\n', '\n')));
+  for (const row of rows) if (row.length !== columns) throw new Error(`${name}: not ${columns} columns: ${row}`);
+  if (rows.length === 0) throw new Error(`${name} has no cases`);
+  return rows;
+}
+const playTable = sharedTable('play.tsv', 5)
+  .map(([name, clicks, keys, shown, heard]) => ({ name, clicks, keys, shown, heard: heard ? heard.split(',') : [] }));
+const solveTable = sharedTable('solve.tsv', 3);
+const typedTable = sharedTable('typed.tsv', 2);
 const report = readFileSync(join(data, 'solve-report.txt'), 'utf8');
 
 // The length of each of the game's sounds, to know which one a player hears.
@@ -288,13 +295,12 @@ describe('the page', () => {
     assert.deepEqual(stopped, [true, false]);
   });
 
-  describe('Solve lists both answers below the puzzle', () => {
-    for (const [name, before] of [['from the start', ''], ['after play', '8245'], ['with a pending click', '8'],
-      ['after solve and reset', 'SR'], ['with lines typed below', 'T']]) {
+  describe('Solve lists both answers below the puzzle, from the table the desktop uses too', () => {
+    for (const [name, before, typed] of solveTable) {
       test(name, async () => {
         await fresh();
-        if (before === 'T') await typeAtEnd(page, 'typed below\nand more\n');
-        else await play(page, before);
+        await play(page, before);
+        await typeAtEnd(page, typed);
         await play(page, 'S');
         assert.equal(await memoText(page), puzzle + report);
         assert.equal(await digits(page), '789456123');
@@ -314,8 +320,8 @@ describe('the page', () => {
     assert.equal(await memoText(page), puzzle);
   });
 
-  describe('Reset trims what was typed below the puzzle', () => {
-    for (const [name, typed] of [['lines', 'first line\nsecond\n'], ['no final break', 'note'], ['blank lines', '\n\n\n']]) {
+  describe('Reset trims what was typed below the puzzle (the table the desktop uses too)', () => {
+    for (const [name, typed] of typedTable) {
       test(name, async () => {
         await fresh();
         await typeAtEnd(page, typed);
