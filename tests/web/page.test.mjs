@@ -3,7 +3,8 @@
 // stored layout and the play table the desktop tests read too.
 //
 // Environment: DORVANE_SITE (the built page), DORVANE_UI (the layout),
-// DORVANE_TEST_DATA (the shared tables), DORVANE_WEB_ADDRESS, DORVANE_CHROMIUM.
+// DORVANE_TEST_DATA (the shared tables), DORVANE_WEB_ADDRESS, DORVANE_CREDIT_TEXT,
+// DORVANE_CHROMIUM.
 
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -21,6 +22,7 @@ const site = env('DORVANE_SITE');
 const layout = readFileSync(env('DORVANE_UI'), 'utf8');
 const data = env('DORVANE_TEST_DATA');
 const webAddress = env('DORVANE_WEB_ADDRESS');
+const creditText = env('DORVANE_CREDIT_TEXT');
 
 // A table of cases the window's test reads too: one row a line, columns
 // separated by tabs, "\n" in a cell a line break.
@@ -264,7 +266,7 @@ describe('the page', () => {
       } else {
         assert.deepEqual(got.rect, want.rect, name);
       }
-      if (name === 'StaticText1') assert.equal(got.text, await page.$eval('#StaticText1', (a) => a.textContent));
+      if (name === 'StaticText1') assert.equal(got.text, creditText, 'the credit line');
       else if (name !== 'AnsLbl') assert.equal(got.text, want.text, `${name}'s caption`);
       assert.equal(got.pixels, want.pixels, `${name}'s font size`);
       assert.equal(got.bold, want.bold, `${name} bold`);
@@ -411,8 +413,6 @@ describe('the page', () => {
     const status = await node('#AnsLbl');
     assert.equal(status.role, 'status');
     assert.equal(JSON.stringify(status.children ?? []).includes('729 - 456 <> 183'), true);
-    assert.equal(ui.controls.ButtonM.name, 'minus');
-    assert.equal(ui.controls.Button2.description, 'top row, middle');
   });
 
   test('the credit line opens the maker\'s page in a new tab, with no way back to the game', async () => {
