@@ -4,12 +4,14 @@
 #include "colours.h"
 #include "dorvane_config.h"
 #include "shell.h"
+#include "wraplayout.h"
 #include "sound.h"
 
 #include <QEvent>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
+#include <QTextDocument>
 #include <QUrl>
 
 #include <algorithm>
@@ -43,6 +45,10 @@ TForm1::TForm1(QWidget* parent)
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow"));
     setupUi(this);
     setObjectName(QStringLiteral("Form1"));
+    auto* memoText = new QTextDocument(Memo1);
+    memoText->setDocumentLayout(new WrapLayout(memoText, Memo1));
+    memoText->setPlainText(Memo1->toPlainText());
+    Memo1->setDocument(memoText);
     setWindowIcon(QIcon(QPixmap(dorvane_icon)));
     applyPixelSizes(this);
     move(192, 107);
@@ -141,14 +147,14 @@ void TForm1::ShowAnswer(const std::string& text)
 // a dark one the same hues, lightened until they read.
 void TForm1::showReadableColours()
 {
-    const auto paint = [](QWidget* control, const QColor& wanted) {
-        const QColor shown = colours::readableOn(wanted, control->palette().color(control->backgroundRole()));
-        if (control->palette().color(QPalette::WindowText) == shown)
-            return;
-        QPalette palette = control->palette();
+    // Both stand on the window's own colour.
+    const QColor window = palette().color(QPalette::Window);
+    const auto paint = [&window](QWidget* control, const QColor& wanted) {
+        const QColor shown = colours::readableOn(wanted, window);
+        QPalette own; // sets this one colour only; the rest follows the window
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            palette.setColor(group, QPalette::WindowText, shown);
-        control->setPalette(palette);
+            own.setColor(group, QPalette::WindowText, shown);
+        control->setPalette(own);
     };
     paint(AnsLbl, answerColour);
     paint(StaticText1, creditColour);
