@@ -14,8 +14,9 @@ case "${1:-play}" in
     package) packages+=("${package_tools[@]}") ;;
     # The tests start their own X server, Wayland compositor and sound server, check the
     # desktop files (desktop-file-utils, appstream), start the game from its menu entry
-    # (libgtk-3-bin's gtk-launch) and check the package (lintian).
-    test|memcheck) packages+=(xvfb xauth x11-utils xdotool imagemagick weston qt6-wayland
+    # (libgtk-3-bin's gtk-launch), run it under a window manager (openbox) and check the
+    # package (lintian).
+    test|memcheck) packages+=(xvfb xauth x11-utils xdotool imagemagick weston qt6-wayland openbox
                               pulseaudio pulseaudio-utils desktop-file-utils appstream
                               libgtk-3-bin lintian "${package_tools[@]}") ;;&
     memcheck) packages+=(valgrind) ;;

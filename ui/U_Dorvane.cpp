@@ -1,14 +1,20 @@
 #include "U_Dorvane.h"
 
 #include "application.h"
+#include "colours.h"
 #include "dorvane_config.h"
 #include "shell.h"
+#include "wraplayout.h"
 #include "sound.h"
 
 #include <QEvent>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
+#include <QTextDocument>
 #include <QUrl>
+
+#include <algorithm>
 
 #include "dorvane.xpm"
 
@@ -39,10 +45,18 @@ TForm1::TForm1(QWidget* parent)
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow"));
     setupUi(this);
     setObjectName(QStringLiteral("Form1"));
+    auto* memoText = new QTextDocument(Memo1);
+    memoText->setDocumentLayout(new WrapLayout(memoText, Memo1));
+    memoText->setPlainText(Memo1->toPlainText());
+    Memo1->setDocument(memoText);
     setWindowIcon(QIcon(QPixmap(dorvane_icon)));
     applyPixelSizes(this);
     move(192, 107);
     StaticText1->setText(QStringLiteral(DORVANE_CREDIT_TEXT));
+    answerColour = AnsLbl->palette().color(QPalette::WindowText);
+    creditColour = StaticText1->palette().color(QPalette::WindowText);
+    showReadableColours();
+    fitScrollRange();
 
     const auto onClick = [this](QAbstractButton* control, void (TForm1::*handler)(QObject*)) {
         connect(control, &QAbstractButton::clicked, this, [this, control, handler] {
@@ -64,6 +78,24 @@ TForm1::TForm1(QWidget* parent)
 bool TForm1::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+        showReadableColours();
+        break;
+    case QEvent::Show:
+        keepOnScreen();
+        break;
+    case QEvent::WindowActivate:
+        // The window manager's frame is known once the window is up.
+        if (!placedInFrame) {
+            placedInFrame = true;
+            keepOnScreen();
+        }
+        break;
+    default:
+        break;
+    }
     if (!activated && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
         activated = true;
         // A new main window takes the keyboard, so that typing goes straight
@@ -108,6 +140,63 @@ void TForm1::ShowAnswer(const std::string& text)
 {
     AnsLbl->setText(QString::fromStdString(text));
     AnsLbl->resize(AnsLbl->sizeHint().width(), AnsLbl->height());
+    fitScrollRange();
+}
+
+// The answer and the credit line keep their colours on a light desktop; on
+// a dark one the same hues, lightened until they read.
+void TForm1::showReadableColours()
+{
+    // Both stand on the window's own colour.
+    const QColor window = palette().color(QPalette::Window);
+    const auto paint = [&window](QWidget* control, const QColor& wanted) {
+        const QColor shown = colours::readableOn(wanted, window);
+        QPalette own; // sets this one colour only; the rest follows the window
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            own.setColor(group, QPalette::WindowText, shown);
+        control->setPalette(own);
+    };
+    paint(AnsLbl, answerColour);
+    paint(StaticText1, creditColour);
+}
+
+// The window scrolls only when it is smaller than its controls: the area
+// scrolled is as large as they reach, no larger.
+void TForm1::fitScrollRange()
+{
+    QRect reach;
+    for (QWidget* control : clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        reach |= control->geometry();
+    clientArea->resize(reach.right() + 1, reach.bottom() + 1);
+}
+
+// The stored place holds whenever the window fits on its screen; otherwise it
+// moves, and if need be shrinks, so that its title bar and every control
+// (by scrolling) can be reached.
+void TForm1::keepOnScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen || isMaximized() || isFullScreen())
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (room.contains(frame))
+        return;
+    const QSize border = frame.size() - size();
+    const QSize fitting = size().boundedTo(room.size() - border);
+    if (fitting != size())
+        resize(fitting);
+    // Each way the window already fits, it stays where it is.
+    const auto into = [](int start, int length, int roomStart, int roomLength) {
+        if (start >= roomStart && start + length <= roomStart + roomLength)
+            return 0;
+        return std::clamp(start, roomStart, roomStart + roomLength - length) - start;
+    };
+    const QSize outer = fitting + border;
+    const QPoint by(into(frame.x(), outer.width(), room.x(), room.width()),
+                    into(frame.y(), outer.height(), room.y(), room.height()));
+    if (!by.isNull())
+        move(pos() + by);
 }
 
 void TForm1::PlaySound(const std::string& name)

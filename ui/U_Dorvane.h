@@ -28,6 +28,12 @@ private:
     void PlaySound(const std::string& name) override;
     void SetSolveEnabled(bool enabled) override;
 
+    void showReadableColours();
+    void fitScrollRange();
+    void keepOnScreen();
+
     dorvane::Play play{*this};
     bool activated = false;
+    bool placedInFrame = false;
+    QColor answerColour, creditColour; // as the layout stores them
 };
