@@ -1,5 +1,6 @@
 #pragma once
 
+#include "announcer.h"
 #include "memolines.h"
 #include "play.h"
 #include "ui_U_Dorvane.h"
@@ -29,5 +30,6 @@ private:
     void SetSolveEnabled(bool enabled) override;
 
     dorvane::Play play{*this};
+    Announcer* announcer = new Announcer(this);
     bool activated = false;
 };
