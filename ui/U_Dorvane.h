@@ -34,8 +34,9 @@ private:
     void keepOnScreen();
 
     dorvane::Play play{*this};
-    Announcer* announcer = new Announcer(this);
     bool activated = false;
     bool placedInFrame = false;
     QColor answerColour, creditColour; // as the layout stores them
+    // Last: making a child sends the window an event, which reads the fields above.
+    Announcer* announcer = new Announcer(this);
 };
