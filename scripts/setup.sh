@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and be tested.
-# Usage: scripts/setup.sh [play|package|test|memcheck|bench|web]
+# Usage: scripts/setup.sh [play|package|test|memcheck|bench|web|orca]
 set -euo pipefail
 
+# The speaker asks the sound server itself (libpulse-dev) whether it is there yet.
 packages=(cmake ninja-build g++ pkgconf
-          qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6opengl6-dev
+          qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6opengl6-dev libpulse-dev
           fonts-liberation librsvg2-bin)
 # To make the Debian package: cpack finds the binaries with file and their libraries with
 # dpkg-shlibdeps (dpkg-dev).
@@ -14,10 +15,12 @@ case "${1:-play}" in
     package) packages+=("${package_tools[@]}") ;;
     # The tests start their own X server, Wayland compositor and sound server, check the
     # desktop files (desktop-file-utils, appstream), start the game from its menu entry
-    # (libgtk-3-bin's gtk-launch) and check the package (lintian).
-    test|memcheck) packages+=(xvfb xauth x11-utils xdotool imagemagick weston qt6-wayland
+    # (libgtk-3-bin's gtk-launch), run it under a window manager (openbox) and check the
+    # package (lintian). The screen reader's view needs a session bus and the
+    # accessibility bus (at-spi2-core).
+    test|memcheck) packages+=(xvfb xauth x11-utils xdotool imagemagick weston qt6-wayland openbox
                               pulseaudio pulseaudio-utils desktop-file-utils appstream
-                              libgtk-3-bin lintian "${package_tools[@]}") ;;&
+                              libgtk-3-bin lintian dbus-daemon at-spi2-core "${package_tools[@]}") ;;&
     memcheck) packages+=(valgrind) ;;
     test) ;;
     # The benchmarks: Google Benchmark, and the start-up probe, an X client
@@ -29,7 +32,9 @@ case "${1:-play}" in
     web) packages+=(emscripten python3 chromium)
          command -v node >/dev/null || packages+=(nodejs)
          command -v npm >/dev/null || packages+=(npm) ;;
-    *) echo "usage: $0 [play|package|test|memcheck|bench|web]" >&2; exit 2 ;;
+    # The game played under the Orca screen reader (tests/desktop/orca.sh).
+    orca) packages+=(orca xvfb xdotool dbus-daemon at-spi2-core libglib2.0-bin) ;;
+    *) echo "usage: $0 [play|package|test|memcheck|bench|web|orca]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,14 +1,21 @@
 #include "U_Dorvane.h"
 
 #include "application.h"
+#include "colours.h"
 #include "dorvane_config.h"
 #include "shell.h"
+#include "wraplayout.h"
 #include "sound.h"
 
 #include <QEvent>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextBlock>
 #include <QUrl>
+
+#include <algorithm>
 
 #include "dorvane.xpm"
 
@@ -30,6 +37,23 @@ void applyPixelSizes(QWidget* form)
     }
 }
 
+// What a screen reader says of an answer: the answer, and in words whether
+// it holds, since "<>" is no word.
+QString spokenAnswer(const QString& answer)
+{
+    const bool holds = !answer.contains(QLatin1String("<>"));
+    return answer + (holds ? QStringLiteral(". The equation holds.") : QStringLiteral(". The equation does not hold."));
+}
+
+// The last line of the text box (its text ends in a line break).
+QString lastLine(const QPlainTextEdit* memo)
+{
+    QTextBlock block = memo->document()->lastBlock();
+    if (block.text().isEmpty() && block.previous().isValid())
+        block = block.previous();
+    return block.text();
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -39,10 +63,18 @@ TForm1::TForm1(QWidget* parent)
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow"));
     setupUi(this);
     setObjectName(QStringLiteral("Form1"));
+    auto* memoText = new QTextDocument(Memo1);
+    memoText->setDocumentLayout(new WrapLayout(memoText, Memo1));
+    memoText->setPlainText(Memo1->toPlainText());
+    Memo1->setDocument(memoText);
     setWindowIcon(QIcon(QPixmap(dorvane_icon)));
     applyPixelSizes(this);
     move(192, 107);
     StaticText1->setText(QStringLiteral(DORVANE_CREDIT_TEXT));
+    answerColour = AnsLbl->palette().color(QPalette::WindowText);
+    creditColour = StaticText1->palette().color(QPalette::WindowText);
+    showReadableColours();
+    fitScrollRange();
 
     const auto onClick = [this](QAbstractButton* control, void (TForm1::*handler)(QObject*)) {
         connect(control, &QAbstractButton::clicked, this, [this, control, handler] {
@@ -64,6 +96,24 @@ TForm1::TForm1(QWidget* parent)
 bool TForm1::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+        showReadableColours();
+        break;
+    case QEvent::Show:
+        keepOnScreen();
+        break;
+    case QEvent::WindowActivate:
+        // The window manager's frame is known once the window is up.
+        if (!placedInFrame) {
+            placedInFrame = true;
+            keepOnScreen();
+        }
+        break;
+    default:
+        break;
+    }
     if (!activated && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
         activated = true;
         // A new main window takes the keyboard, so that typing goes straight
@@ -79,6 +129,8 @@ void TForm1::FormActivate(QObject*)
 {
     MemoLines lines(Memo1);
     play.FormActivate({Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9}, lines);
+    // The screen reader reads the new window itself; the start needs no announcement.
+    announcer->cancel();
 }
 
 void TForm1::ResetBtnClick(QObject*)
@@ -94,8 +146,13 @@ void TForm1::KeyBtnClick(QObject* Sender)
 
 void TForm1::SolveBtnClick(QObject*)
 {
-    MemoLines lines(Memo1);
-    play.SolveBtnClick(lines);
+    {
+        NameChangesHeld held({Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9});
+        MemoLines lines(Memo1);
+        play.SolveBtnClick(lines);
+    }
+    // The report itself is read from the text box, on request.
+    announcer->say(QStringLiteral("Solve's report is in the text box. ") + lastLine(Memo1).trimmed() + QLatin1Char('.'));
 }
 
 void TForm1::StaticText1Click(QObject*)
@@ -106,8 +163,67 @@ void TForm1::StaticText1Click(QObject*)
 // The answer grows to the right from its place, as wide as its text.
 void TForm1::ShowAnswer(const std::string& text)
 {
-    AnsLbl->setText(QString::fromStdString(text));
+    const QString answer = QString::fromStdString(text);
+    AnsLbl->setText(answer);
     AnsLbl->resize(AnsLbl->sizeHint().width(), AnsLbl->height());
+    fitScrollRange();
+    announcer->say(spokenAnswer(answer));
+}
+
+// The answer and the credit line keep their colours on a light desktop; on
+// a dark one the same hues, lightened until they read.
+void TForm1::showReadableColours()
+{
+    // Both stand on the window's own colour.
+    const QColor window = palette().color(QPalette::Window);
+    const auto paint = [&window](QWidget* control, const QColor& wanted) {
+        const QColor shown = colours::readableOn(wanted, window);
+        QPalette own; // sets this one colour only; the rest follows the window
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            own.setColor(group, QPalette::WindowText, shown);
+        control->setPalette(own);
+    };
+    paint(AnsLbl, answerColour);
+    paint(StaticText1, creditColour);
+}
+
+// The window scrolls only when it is smaller than its controls: the area
+// scrolled is as large as they reach, no larger.
+void TForm1::fitScrollRange()
+{
+    QRect reach;
+    for (QWidget* control : clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        reach |= control->geometry();
+    clientArea->resize(reach.right() + 1, reach.bottom() + 1);
+}
+
+// The stored place holds whenever the window fits on its screen; otherwise it
+// moves, and if need be shrinks, so that its title bar and every control
+// (by scrolling) can be reached.
+void TForm1::keepOnScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen || isMaximized() || isFullScreen())
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (room.contains(frame))
+        return;
+    const QSize border = frame.size() - size();
+    const QSize fitting = size().boundedTo(room.size() - border);
+    if (fitting != size())
+        resize(fitting);
+    // Each way the window already fits, it stays where it is.
+    const auto into = [](int start, int length, int roomStart, int roomLength) {
+        if (start >= roomStart && start + length <= roomStart + roomLength)
+            return 0;
+        return std::clamp(start, roomStart, roomStart + roomLength - length) - start;
+    };
+    const QSize outer = fitting + border;
+    const QPoint by(into(frame.x(), outer.width(), room.x(), room.width()),
+                    into(frame.y(), outer.height(), room.y(), room.height()));
+    if (!by.isNull())
+        move(pos() + by);
 }
 
 void TForm1::PlaySound(const std::string& name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "announcer.h"
 #include "memolines.h"
 #include "play.h"
 #include "ui_U_Dorvane.h"
@@ -28,6 +29,14 @@ private:
     void PlaySound(const std::string& name) override;
     void SetSolveEnabled(bool enabled) override;
 
+    void showReadableColours();
+    void fitScrollRange();
+    void keepOnScreen();
+
     dorvane::Play play{*this};
     bool activated = false;
+    bool placedInFrame = false;
+    QColor answerColour, creditColour; // as the layout stores them
+    // Last: making a child sends the window an event, which reads the fields above.
+    Announcer* announcer = new Announcer(this);
 };

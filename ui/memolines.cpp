@@ -17,8 +17,12 @@ int MemoLines::Count() const
 
 MemoLines::~MemoLines()
 {
-    if (!adding.isNull())
-        adding.endEditBlock();
+    if (adding.isNull())
+        return;
+    adding.endEditBlock();
+    // A report is final, as a trim is: undo in the text box cannot take it
+    // away behind the back of Solve, which stays disabled until Reset.
+    memo->document()->clearUndoRedoStacks();
 }
 
 void MemoLines::Add(const std::string& line)
