@@ -7,10 +7,12 @@
 #include "wraplayout.h"
 #include "sound.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -84,14 +86,15 @@ bool TForm1::event(QEvent* event)
         showReadableColours();
         break;
     case QEvent::Show:
-        keepOnScreen();
-        break;
     case QEvent::WindowActivate:
-        // The window manager's frame is known once the window is up.
-        if (!placedInFrame) {
-            placedInFrame = true;
+    case QEvent::Move:
+    case QEvent::Resize:
+        // Placed again as the window manager frames and places the new
+        // window, in its first moments on the screen.
+        if (event->type() == QEvent::Show && !placing.isValid())
+            placing.start();
+        if (isVisible() && placing.isValid() && placing.elapsed() < 2000)
             keepOnScreen();
-        }
         break;
     default:
         break;
@@ -179,7 +182,14 @@ void TForm1::keepOnScreen()
     if (!screen || isMaximized() || isFullScreen())
         return;
     const QRect room = screen->availableGeometry();
-    const QRect frame = frameGeometry();
+    QRect frame = frameGeometry();
+    if (frame == geometry() || !frame.contains(geometry())) {
+        // The frame is not known yet (or Qt caught it half made): allow for
+        // a title bar and borders as the style draws them.
+        const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+        frame = QRect(pos(), size()).adjusted(0, 0, 2 * border, title + 2 * border);
+    }
     if (room.contains(frame))
         return;
     const QSize border = frame.size() - size();

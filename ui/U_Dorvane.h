@@ -4,6 +4,7 @@
 #include "play.h"
 #include "ui_U_Dorvane.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 // The game's one window: the puzzle text, the keypad, the answer, Solve,
@@ -34,6 +35,6 @@ private:
 
     dorvane::Play play{*this};
     bool activated = false;
-    bool placedInFrame = false;
+    QElapsedTimer placing; // since the window was first shown
     QColor answerColour, creditColour; // as the layout stores them
 };
