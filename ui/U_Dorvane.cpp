@@ -53,7 +53,7 @@ TForm1::TForm1(QWidget* parent)
     Memo1->setDocument(memoText);
     setWindowIcon(QIcon(QPixmap(dorvane_icon)));
     applyPixelSizes(this);
-    move(192, 107);
+    move(storedPlace);
     StaticText1->setText(QStringLiteral(DORVANE_CREDIT_TEXT));
     answerColour = AnsLbl->palette().color(QPalette::WindowText);
     creditColour = StaticText1->palette().color(QPalette::WindowText);
@@ -88,7 +88,6 @@ bool TForm1::event(QEvent* event)
     case QEvent::Show:
     case QEvent::WindowActivate:
     case QEvent::Move:
-    case QEvent::Resize:
         // Placed again as the window manager frames and places the new
         // window, in its first moments on the screen.
         if (event->type() == QEvent::Show && !placing.isValid())
@@ -182,31 +181,34 @@ void TForm1::keepOnScreen()
     if (!screen || isMaximized() || isFullScreen())
         return;
     const QRect room = screen->availableGeometry();
-    QRect frame = frameGeometry();
-    if (frame == geometry() || !frame.contains(geometry())) {
+    const QRect frame = frameGeometry();
+    const QRect inside = geometry();
+    QMargins border(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                    frame.bottom() - inside.bottom());
+    const auto sane = [](int side) { return side >= 0 && side < 100; };
+    if (frame == geometry() || !sane(border.left()) || !sane(border.top()) || !sane(border.right())
+        || !sane(border.bottom())) {
         // The frame is not known yet (or Qt caught it half made): allow for
         // a title bar and borders as the style draws them.
         const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
-        frame = QRect(pos(), size()).adjusted(0, 0, 2 * border, title + 2 * border);
+        const int side = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+        border = QMargins(side, title + side, side, side);
     }
-    if (room.contains(frame))
-        return;
-    const QSize border = frame.size() - size();
-    const QSize fitting = size().boundedTo(room.size() - border);
+    const QSize edges(border.left() + border.right(), border.top() + border.bottom());
+    const QSize fitting = size().boundedTo(room.size() - edges);
     if (fitting != size())
         resize(fitting);
-    // Each way the window already fits, it stays where it is.
+    // Each way the window fits at its stored place, it stays there.
     const auto into = [](int start, int length, int roomStart, int roomLength) {
         if (start >= roomStart && start + length <= roomStart + roomLength)
-            return 0;
-        return std::clamp(start, roomStart, roomStart + roomLength - length) - start;
+            return start;
+        return std::clamp(start, roomStart, roomStart + roomLength - length);
     };
-    const QSize outer = fitting + border;
-    const QPoint by(into(frame.x(), outer.width(), room.x(), room.width()),
-                    into(frame.y(), outer.height(), room.y(), room.height()));
-    if (!by.isNull())
-        move(pos() + by);
+    const QSize outer = fitting + edges;
+    const QPoint place(into(storedPlace.x(), outer.width(), room.x(), room.width()),
+                       into(storedPlace.y(), outer.height(), room.y(), room.height()));
+    if (pos() != place)
+        move(place);
 }
 
 void TForm1::PlaySound(const std::string& name)

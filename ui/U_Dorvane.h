@@ -36,5 +36,6 @@ private:
     dorvane::Play play{*this};
     bool activated = false;
     QElapsedTimer placing; // since the window was first shown
+    const QPoint storedPlace{192, 107};
     QColor answerColour, creditColour; // as the layout stores them
 };

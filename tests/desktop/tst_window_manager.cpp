@@ -57,7 +57,10 @@ private slots:
         if (missing)
             QSKIP("Xvfb or openbox is not installed");
         QVERIFY2(startProblem.isEmpty(), qPrintable(startProblem));
-        QVERIFY(openWindow());
+        listenForSounds();
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get(), 20000)); // however busy the machine
         // Placed for good once the window manager has framed and activated it.
         QTRY_VERIFY(form->isActiveWindow());
         QTRY_VERIFY_WITH_TIMEOUT(!frame().isEmpty(), 10000);
