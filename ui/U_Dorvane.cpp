@@ -4,8 +4,8 @@
 #include "colours.h"
 #include "dorvane_config.h"
 #include "shell.h"
-#include "wraplayout.h"
 #include "sound.h"
+#include "wraplayout.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -186,7 +186,7 @@ void TForm1::keepOnScreen()
     QMargins border(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
                     frame.bottom() - inside.bottom());
     const auto sane = [](int side) { return side >= 0 && side < 100; };
-    if (frame == geometry() || !sane(border.left()) || !sane(border.top()) || !sane(border.right())
+    if (frame == inside || !sane(border.left()) || !sane(border.top()) || !sane(border.right())
         || !sane(border.bottom())) {
         // The frame is not known yet (or Qt caught it half made): allow for
         // a title bar and borders as the style draws them.
