@@ -4,13 +4,15 @@
 #include "colours.h"
 #include "dorvane_config.h"
 #include "shell.h"
-#include "wraplayout.h"
 #include "sound.h"
+#include "wraplayout.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextBlock>
 #include <QUrl>
@@ -69,7 +71,7 @@ TForm1::TForm1(QWidget* parent)
     Memo1->setDocument(memoText);
     setWindowIcon(QIcon(QPixmap(dorvane_icon)));
     applyPixelSizes(this);
-    move(192, 107);
+    move(storedPlace);
     StaticText1->setText(QStringLiteral(DORVANE_CREDIT_TEXT));
     answerColour = AnsLbl->palette().color(QPalette::WindowText);
     creditColour = StaticText1->palette().color(QPalette::WindowText);
@@ -102,14 +104,14 @@ bool TForm1::event(QEvent* event)
         showReadableColours();
         break;
     case QEvent::Show:
-        keepOnScreen();
-        break;
     case QEvent::WindowActivate:
-        // The window manager's frame is known once the window is up.
-        if (!placedInFrame) {
-            placedInFrame = true;
+    case QEvent::Move:
+        // Placed again as the window manager frames and places the new
+        // window, in its first moments on the screen.
+        if (event->type() == QEvent::Show && !placing.isValid())
+            placing.start();
+        if (isVisible() && placing.isValid() && placing.elapsed() < 2000)
             keepOnScreen();
-        }
         break;
     default:
         break;
@@ -207,23 +209,33 @@ void TForm1::keepOnScreen()
         return;
     const QRect room = screen->availableGeometry();
     const QRect frame = frameGeometry();
-    if (room.contains(frame))
-        return;
-    const QSize border = frame.size() - size();
-    const QSize fitting = size().boundedTo(room.size() - border);
+    const QRect inside = geometry();
+    QMargins border(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                    frame.bottom() - inside.bottom());
+    const auto sane = [](int side) { return side >= 0 && side < 100; };
+    if (frame == inside || !sane(border.left()) || !sane(border.top()) || !sane(border.right())
+        || !sane(border.bottom())) {
+        // The frame is not known yet (or Qt caught it half made): allow for
+        // a title bar and borders as the style draws them.
+        const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        const int side = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+        border = QMargins(side, title + side, side, side);
+    }
+    const QSize edges(border.left() + border.right(), border.top() + border.bottom());
+    const QSize fitting = size().boundedTo(room.size() - edges);
     if (fitting != size())
         resize(fitting);
-    // Each way the window already fits, it stays where it is.
+    // Each way the window fits at its stored place, it stays there.
     const auto into = [](int start, int length, int roomStart, int roomLength) {
         if (start >= roomStart && start + length <= roomStart + roomLength)
-            return 0;
-        return std::clamp(start, roomStart, roomStart + roomLength - length) - start;
+            return start;
+        return std::clamp(start, roomStart, roomStart + roomLength - length);
     };
-    const QSize outer = fitting + border;
-    const QPoint by(into(frame.x(), outer.width(), room.x(), room.width()),
-                    into(frame.y(), outer.height(), room.y(), room.height()));
-    if (!by.isNull())
-        move(pos() + by);
+    const QSize outer = fitting + edges;
+    const QPoint place(into(storedPlace.x(), outer.width(), room.x(), room.width()),
+                       into(storedPlace.y(), outer.height(), room.y(), room.height()));
+    if (pos() != place)
+        move(place);
 }
 
 void TForm1::PlaySound(const std::string& name)

@@ -5,6 +5,7 @@
 #include "play.h"
 #include "ui_U_Dorvane.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 // The game's one window: the puzzle text, the keypad, the answer, Solve,
@@ -35,7 +36,8 @@ private:
 
     dorvane::Play play{*this};
     bool activated = false;
-    bool placedInFrame = false;
+    QElapsedTimer placing; // since the window was first shown
+    const QPoint storedPlace{192, 107};
     QColor answerColour, creditColour; // as the layout stores them
     // Last: making a child sends the window an event, which reads the fields above.
     Announcer* announcer = new Announcer(this);
