@@ -5,6 +5,7 @@
 #include "shell.h"
 #include "sound.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QPixmap>
@@ -31,6 +32,9 @@ void applyPixelSizes(QWidget* form)
     }
 }
 
+// The window's font size as the stored layout gives it.
+constexpr int windowFontPixelSize = 11;
+
 // What a screen reader says of an answer: the answer, and in words whether
 // it holds, since "<>" is no word.
 QString spokenAnswer(const QString& answer)
@@ -55,10 +59,20 @@ TForm1::TForm1(QWidget* parent)
 {
     // The layout asks for the classic face; a close free one stands in.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow"));
+    // The text box lays out its still empty text the moment it is made, in
+    // the application's font, before the layout gives it the window's: a face
+    // the window never shows would be found and loaded for that alone. While
+    // the layout is built, the application's font is the window's.
+    const QFont applicationFont = QApplication::font();
+    QFont windowFont = applicationFont;
+    windowFont.setFamilies({QStringLiteral("MS Sans Serif")});
+    windowFont.setPixelSize(windowFontPixelSize);
+    QApplication::setFont(windowFont);
     setupUi(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QPixmap(dorvane_icon)));
     applyPixelSizes(this);
+    QApplication::setFont(applicationFont);
     move(192, 107);
     StaticText1->setText(QStringLiteral(DORVANE_CREDIT_TEXT));
 
