@@ -57,6 +57,7 @@ QString lastLine(const QPlainTextEdit* memo)
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
+    announcer = new Announcer(this);
     // The layout asks for the classic face; a close free one stands in.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow"));
     // The text box lays out its still empty text the moment it is made, in

@@ -30,6 +30,9 @@ private:
     void SetSolveEnabled(bool enabled) override;
 
     dorvane::Play play{*this};
-    Announcer* announcer = new Announcer(this);
     bool activated = false;
+    // Made in the constructor's body: a child made sooner would send the
+    // window an event before its members are set.
+    Announcer* announcer = nullptr;
+
 };
