@@ -7,6 +7,7 @@
 #include "sound.h"
 #include "wraplayout.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QIcon>
@@ -39,6 +40,9 @@ void applyPixelSizes(QWidget* form)
     }
 }
 
+// The window's font size as the stored layout gives it.
+constexpr int windowFontPixelSize = 11;
+
 // What a screen reader says of an answer: the answer, and in words whether
 // it holds, since "<>" is no word.
 QString spokenAnswer(const QString& answer)
@@ -61,8 +65,18 @@ QString lastLine(const QPlainTextEdit* memo)
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
+    announcer = new Announcer(this);
     // The layout asks for the classic face; a close free one stands in.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow"));
+    // The text box lays out its still empty text the moment it is made, in
+    // the application's font, before the layout gives it the window's: a face
+    // the window never shows would be found and loaded for that alone. While
+    // the layout is built, the application's font is the window's.
+    const QFont applicationFont = QApplication::font();
+    QFont windowFont = applicationFont;
+    windowFont.setFamilies({QStringLiteral("MS Sans Serif")});
+    windowFont.setPixelSize(windowFontPixelSize);
+    QApplication::setFont(windowFont);
     setupUi(this);
     setObjectName(QStringLiteral("Form1"));
     auto* memoText = new QTextDocument(Memo1);
@@ -71,6 +85,7 @@ TForm1::TForm1(QWidget* parent)
     Memo1->setDocument(memoText);
     setWindowIcon(QIcon(QPixmap(dorvane_icon)));
     applyPixelSizes(this);
+    QApplication::setFont(applicationFont);
     move(storedPlace);
     StaticText1->setText(QStringLiteral(DORVANE_CREDIT_TEXT));
     answerColour = AnsLbl->palette().color(QPalette::WindowText);

@@ -39,6 +39,7 @@ private:
     QElapsedTimer placing; // since the window was first shown
     const QPoint storedPlace{192, 107};
     QColor answerColour, creditColour; // as the layout stores them
-    // Last: making a child sends the window an event, which reads the fields above.
-    Announcer* announcer = new Announcer(this);
+    // Made in the constructor's body: a child made sooner would send the
+    // window an event before its members are set.
+    Announcer* announcer = nullptr;
 };

@@ -149,6 +149,28 @@ private slots:
         QCOMPARE(QFontInfo(form->font()).family().isEmpty(), false);
     }
 
+    // The window borrows the application's font while it is built: other
+    // windows (the error box) keep the desktop's font, and the text box
+    // shows and lays out its text in the window's.
+    void applicationFontKept()
+    {
+        const QFont original = QApplication::font();
+        QFont desktopFont = original;
+        desktopFont.setFamilies({"Liberation Serif"});
+        desktopFont.setPointSize(15);
+        QApplication::setFont(desktopFont);
+        {
+            TForm1 another;
+            QCOMPARE(QApplication::font(), desktopFont);
+            auto* memo = another.findChild<QPlainTextEdit*>("Memo1");
+            QCOMPARE(memo->font().families(), QStringList{"MS Sans Serif"});
+            QCOMPARE(memo->font().pixelSize(), 11);
+            QCOMPARE(memo->document()->defaultFont(), memo->font());
+            QCOMPARE(another.findChild<QPushButton*>("SolveBtn")->font(), memo->font());
+        }
+        QApplication::setFont(original);
+    }
+
     void layout_data()
     {
         QTest::addColumn<QString>("name");
