@@ -20,10 +20,12 @@ chmod 700 "$work"
 Xvfb -displayfd 3 -screen 0 800x640x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
+# A busy machine may take seconds to start it.
+for _ in $(seq 400); do
     [ -s "$work/display" ] && break
     sleep 0.05
 done
+[ -s "$work/display" ] || { echo "Xvfb did not start within 20 s" >&2; exit 1; }
 export DISPLAY=:$(head -n1 "$work/display")
 export XDG_RUNTIME_DIR=$work
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
