@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and be tested.
-# Usage: scripts/setup.sh [play|package|test|memcheck|bench]
+# Usage: scripts/setup.sh [play|package|test|memcheck|bench|windows]
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkgconf
@@ -23,7 +23,12 @@ case "${1:-play}" in
     # The benchmarks: Google Benchmark, and the start-up probe, an X client
     # watching a private Xvfb with the DAMAGE extension.
     bench) packages+=(libbenchmark-dev libx11-dev libxdamage-dev xvfb) ;;
-    *) echo "usage: $0 [play|package|test|memcheck|bench]" >&2; exit 2 ;;
+    # The Windows build: Debian's mingw-w64 (posix threads) cross-builds Qt's own source
+    # (apt-get source, which dpkg-dev unpacks) and the game; Wine runs the tests on a
+    # private Xvfb; NSIS makes the installer; unzip and xdotool try the packages.
+    windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+                        wine wine64 nsis dpkg-dev xz-utils xvfb xauth xdotool unzip) ;;
+    *) echo "usage: $0 [play|package|test|memcheck|bench|windows]" >&2; exit 2 ;;
 esac
 
 missing=()

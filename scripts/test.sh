@@ -11,3 +11,4 @@ ctest --preset dev
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+scripts/test-windows.sh

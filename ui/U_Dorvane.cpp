@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "dorvane_config.h"
+#include "fonts.h"
 #include "shell.h"
 #include "solver.h"
 #include "sound.h"
@@ -36,8 +37,8 @@ void applyPixelSizes(QWidget* form)
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
-    // The layout asks for the classic face; a close free one stands in.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow"));
+    // The layout asks for the classic face; the platform puts in its stand-in.
+    dorvane::platform::substituteFonts(this);
     setupUi(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QPixmap(dorvane_icon)));
