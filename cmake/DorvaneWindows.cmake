@@ -57,12 +57,16 @@ set(CPACK_PACKAGE_FILE_NAME dorvane-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Dorvane)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR ZIP NSIS)
-# The zip unpacks to one folder named like itself.
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+# The zip unpacks to one folder named like itself (the installer has no such folder).
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/DorvaneCPackWindows.cmake)
 
 # The installer: the Start menu entry, an uninstaller (also listed in the
 # system's list of programs), and a choice of installing for this user or for
 # everyone. Silent installs (/S) take the per-user default, or /AllUsers.
+# A 64-bit installer for the 64-bit game: it needs no 32-bit Windows layer,
+# and it writes to the 64-bit Program Files and registry.
+set(CPACK_NSIS_DEFINES "  Target amd64-unicode")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME Dorvane)
 set(CPACK_NSIS_DISPLAY_NAME Dorvane)
 set(CPACK_NSIS_MUI_ICON ${DORVANE_ICO})
@@ -74,7 +78,6 @@ set(CPACK_PACKAGE_EXECUTABLES ${DORVANE_EXECUTABLE} Dorvane)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_MODIFY_PATH OFF)
-set(CPACK_NSIS_BRANDING_TEXT " ")
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 

@@ -32,6 +32,6 @@ for _ in $(seq 200); do
 done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
-wineserver -p
 wineboot -i >/dev/null 2>&1
+wineserver -p
 ctest --preset windows

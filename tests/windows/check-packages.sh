@@ -7,6 +7,8 @@
 # Usage: check-packages.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1 version=$2
+# The installer's key in the list of programs: CPack names it after the install folder.
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Dorvane'
 name=dorvane-$version-win64
 work=$build/package-check
 rm -rf "$work"
@@ -84,14 +86,14 @@ menu=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Dorvane/Dorvane.ln
 [ -n "$menu" ] || { echo "no Start menu entry"; exit 1; }
 echo "Start menu entry: ${menu#"$WINEPREFIX"/}"
 play 'C:\Program Files\Dorvane\dorvane.exe'
-wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\dorvane '"$version" >/dev/null 2>&1 \
+wine reg query "$uninstall_key" >/dev/null 2>&1 \
     || { echo "the installer did not list the game among the programs"; exit 1; }
 
 wine "C:\\Program Files\\Dorvane\\Uninstall.exe" /S
 wineserver -w
 left=$(find "$WINEPREFIX/drive_c" -iname '*dorvane*' | grep -v '/windows/' || true)
 [ -z "$left" ] || { echo "left after uninstalling:"; echo "$left"; exit 1; }
-if wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\dorvane '"$version" >/dev/null 2>&1; then
+if wine reg query "$uninstall_key" >/dev/null 2>&1; then
     echo "the uninstaller left the game in the list of programs"
     exit 1
 fi

@@ -11,10 +11,16 @@ foreach(dir IN LISTS DORVANE_WINDOWS_RUNTIME_DIRS)
 endforeach()
 list(JOIN wine_path "\\;" wine_path)
 
+# The offscreen platform reads its fonts from a folder of its own: the
+# Liberation faces that Wine also finds on this machine (fonts-liberation).
+find_path(DORVANE_TEST_FONT_DIR LiberationSansNarrow-Regular.ttf
+          PATHS /usr/share/fonts/truetype/liberation NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
 # dorvane_windows_test(NAME): the test's Wine settings. QtTest on Windows
 # writes to the debugger unless told to use standard error.
 function(dorvane_windows_test name)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
         "WINEPREFIX=${DORVANE_WINEPREFIX}" "WINEDEBUG=-all" "WINEPATH=${wine_path}"
-        "QT_PLUGIN_PATH=Z:${DORVANE_WINDOWS_QT_PLUGINS}" "QT_FORCE_STDERR_LOGGING=1")
+        "QT_PLUGIN_PATH=Z:${DORVANE_WINDOWS_QT_PLUGINS}" "QT_QPA_FONTDIR=Z:${DORVANE_TEST_FONT_DIR}"
+        "QT_FORCE_STDERR_LOGGING=1")
 endfunction()
