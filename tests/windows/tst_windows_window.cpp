@@ -31,10 +31,12 @@ HINSTANCE WINAPI recordShell(HWND owner, LPCWSTR verb, LPCWSTR file, LPCWSTR, LP
 class WindowsWindowTest : public QObject, public WindowFixture {
     Q_OBJECT
 private slots:
-    void init() { QVERIFY(openWindow()); }
+    // One window for all: none of the checks changes it, and a real window
+    // takes Wine a while to show.
+    void initTestCase() { QVERIFY(openWindow()); }
+    void cleanupTestCase() { closeWindow(); }
     void cleanup()
     {
-        closeWindow();
         dorvane::platform::setShellExecuteFunction(nullptr);
         shellCalls.clear();
     }
