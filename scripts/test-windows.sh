@@ -32,6 +32,8 @@ for _ in $(seq 200); do
 done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
-wineboot -i >/dev/null 2>&1
+wineserver -k 2>/dev/null || true  # one left from an interrupted run has no display now
+mkdir -p "$WINEPREFIX"
 wineserver -p
+wineboot -i >/dev/null 2>&1
 ctest --preset windows
