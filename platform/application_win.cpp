@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <iterator>
+
 #include <windows.h>
 
 namespace dorvane::platform {

@@ -16,7 +16,7 @@ const QString classicFace = QStringLiteral("MS Sans Serif");
 // its lines elsewhere. "Microsoft Sans Serif" is the same design drawn to any
 // size; without it, a narrow face keeps the lines, and a plain one at least
 // keeps the window readable.
-const QStringList stand_ins = {
+const QStringList standIns = {
     QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans Narrow"),
     QStringLiteral("Arial Narrow"), QStringLiteral("Tahoma"), QStringLiteral("Arial"),
 };
@@ -55,7 +55,7 @@ private:
 
 QString windowFace(const QStringList& installed)
 {
-    for (const QString& face : stand_ins) {
+    for (const QString& face : standIns) {
         if (installed.contains(face, Qt::CaseInsensitive))
             return face;
     }

@@ -59,6 +59,8 @@ private slots:
         const QString face = dorvane::platform::windowFace(QFontDatabase::families());
         QVERIFY2(!face.isEmpty(), "none of the stand-in faces is installed");
         QWidget* control = gamewindow::control(form.get(), name);
+        // Asked for by name, so that Windows' bitmap "MS Sans Serif" is never taken.
+        QCOMPARE(control->font().families(), QStringList{face});
         const QFontInfo shown(control->font());
         QCOMPARE(shown.family(), face);
         QTEST(shown.pixelSize(), "pixelSize");
