@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and be tested.
-# Usage: scripts/setup.sh [play|package|test|memcheck|bench|windows]
+# Usage: scripts/setup.sh [play|package|test|memcheck|bench|web|windows]
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkgconf
@@ -14,8 +14,9 @@ case "${1:-play}" in
     package) packages+=("${package_tools[@]}") ;;
     # The tests start their own X server, Wayland compositor and sound server, check the
     # desktop files (desktop-file-utils, appstream), start the game from its menu entry
-    # (libgtk-3-bin's gtk-launch) and check the package (lintian).
-    test|memcheck) packages+=(xvfb xauth x11-utils xdotool imagemagick weston qt6-wayland
+    # (libgtk-3-bin's gtk-launch), run it under a window manager (openbox) and check the
+    # package (lintian).
+    test|memcheck) packages+=(xvfb xauth x11-utils xdotool imagemagick weston qt6-wayland openbox
                               pulseaudio pulseaudio-utils desktop-file-utils appstream
                               libgtk-3-bin lintian "${package_tools[@]}") ;;&
     memcheck) packages+=(valgrind) ;;
@@ -23,12 +24,18 @@ case "${1:-play}" in
     # The benchmarks: Google Benchmark, and the start-up probe, an X client
     # watching a private Xvfb with the DAMAGE extension.
     bench) packages+=(libbenchmark-dev libx11-dev libxdamage-dev xvfb) ;;
+    # The web page: Emscripten, Python for the page's generator, and Chromium for its
+    # test. A node from elsewhere may bring its own npm, which Debian's npm conflicts
+    # with: each is installed only when missing.
+    web) packages+=(emscripten python3 chromium)
+         command -v node >/dev/null || packages+=(nodejs)
+         command -v npm >/dev/null || packages+=(npm) ;;
     # The Windows build: Debian's mingw-w64 (posix threads) cross-builds Qt's own source
     # (apt-get source, which dpkg-dev unpacks) and the game; Wine runs the tests on a
     # private Xvfb; NSIS makes the installer; unzip and xdotool try the packages.
     windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                         wine wine64 nsis dpkg-dev xz-utils xvfb xauth xdotool unzip) ;;
-    *) echo "usage: $0 [play|package|test|memcheck|bench|windows]" >&2; exit 2 ;;
+    *) echo "usage: $0 [play|package|test|memcheck|bench|web|windows]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -11,4 +11,5 @@ ctest --preset dev
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+scripts/test-web.sh
 scripts/test-windows.sh

@@ -1,16 +1,21 @@
 #include "U_Dorvane.h"
 
 #include "application.h"
+#include "colours.h"
 #include "dorvane_config.h"
 #include "fonts.h"
 #include "shell.h"
-#include "solver.h"
+#include "wraplayout.h"
 #include "sound.h"
 
 #include <QEvent>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
+#include <QTextDocument>
 #include <QUrl>
+
+#include <algorithm>
 
 #include "dorvane.xpm"
 
@@ -41,10 +46,18 @@ TForm1::TForm1(QWidget* parent)
     dorvane::platform::substituteFonts(this);
     setupUi(this);
     setObjectName(QStringLiteral("Form1"));
+    auto* memoText = new QTextDocument(Memo1);
+    memoText->setDocumentLayout(new WrapLayout(memoText, Memo1));
+    memoText->setPlainText(Memo1->toPlainText());
+    Memo1->setDocument(memoText);
     setWindowIcon(QIcon(QPixmap(dorvane_icon)));
     applyPixelSizes(this);
     move(192, 107);
     StaticText1->setText(QStringLiteral(DORVANE_CREDIT_TEXT));
+    answerColour = AnsLbl->palette().color(QPalette::WindowText);
+    creditColour = StaticText1->palette().color(QPalette::WindowText);
+    showReadableColours();
+    fitScrollRange();
 
     const auto onClick = [this](QAbstractButton* control, void (TForm1::*handler)(QObject*)) {
         connect(control, &QAbstractButton::clicked, this, [this, control, handler] {
@@ -66,6 +79,24 @@ TForm1::TForm1(QWidget* parent)
 bool TForm1::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+        showReadableColours();
+        break;
+    case QEvent::Show:
+        keepOnScreen();
+        break;
+    case QEvent::WindowActivate:
+        // The window manager's frame is known once the window is up.
+        if (!placedInFrame) {
+            placedInFrame = true;
+            keepOnScreen();
+        }
+        break;
+    default:
+        break;
+    }
     if (!activated && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
         activated = true;
         // A new main window takes the keyboard, so that typing goes straight
@@ -77,55 +108,27 @@ bool TForm1::event(QEvent* event)
     return handled;
 }
 
-void TForm1::FormActivate(QObject* Sender)
+void TForm1::FormActivate(QObject*)
 {
-    KeyButton* const buttons[] = {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9};
-    for (int slot = 1; slot <= dorvane::Keypad::SlotCount; ++slot)
-        Keys.Bind(slot, buttons[slot - 1]);
-    IntroLineCount = Memo1Lines().Count();
-    ResetBtnClick(Sender);
+    MemoLines lines(Memo1);
+    play.FormActivate({Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9}, lines);
 }
 
 void TForm1::ResetBtnClick(QObject*)
 {
-    Keys.Reset();
-    FirstKey = 0;
-    SolveBtn->setEnabled(true);
-    showAnswer(QStringLiteral("789 - 456 <> 123"));
-    Memo1Lines().TrimTo(IntroLineCount);
+    MemoLines lines(Memo1);
+    play.ResetBtnClick(lines);
 }
 
 void TForm1::KeyBtnClick(QObject* Sender)
 {
-    const int tag = static_cast<KeyButton*>(Sender)->Tag();
-    if (FirstKey == 0) {
-        FirstKey = tag;
-        return;
-    }
-    SecondKey = tag;
-    const int i = Keys.SlotOf(FirstKey);
-    const int j = Keys.SlotOf(SecondKey);
-    Keys.SwapKeys(j, i);
-    int top, middle, bottom;
-    if (Keys.CheckEquation(top, middle, bottom)) {
-        showAnswer(QString::asprintf("%d - %d = %d", top, middle, bottom));
-        dorvane::platform::playSound(QStringLiteral("tada.wav"));
-    } else {
-        showAnswer(QString::asprintf("%d - %d <> %d", top, middle, bottom));
-        dorvane::platform::playSound(QStringLiteral("balloon.wav"));
-    }
-    FirstKey = 0;
+    play.KeyBtnClick(static_cast<KeyButton*>(Sender)->Tag());
 }
 
-void TForm1::SolveBtnClick(QObject* Sender)
+void TForm1::SolveBtnClick(QObject*)
 {
-    ResetBtnClick(Sender);
-    MemoLines report = Memo1Lines();
-    report.Add("Starting from the orignal (reset) position...");
-    const int SolveCount = dorvane::SolveTwoSwaps(Keys, report);
-    report.Add("");
-    report.Add("All " + std::to_string(SolveCount) + " pair swaps checked");
-    SolveBtn->setEnabled(false);
+    MemoLines lines(Memo1);
+    play.SolveBtnClick(lines);
 }
 
 void TForm1::StaticText1Click(QObject*)
@@ -134,8 +137,75 @@ void TForm1::StaticText1Click(QObject*)
 }
 
 // The answer grows to the right from its place, as wide as its text.
-void TForm1::showAnswer(const QString& text)
+void TForm1::ShowAnswer(const std::string& text)
 {
-    AnsLbl->setText(text);
+    AnsLbl->setText(QString::fromStdString(text));
     AnsLbl->resize(AnsLbl->sizeHint().width(), AnsLbl->height());
+    fitScrollRange();
+}
+
+// The answer and the credit line keep their colours on a light desktop; on
+// a dark one the same hues, lightened until they read.
+void TForm1::showReadableColours()
+{
+    // Both stand on the window's own colour.
+    const QColor window = palette().color(QPalette::Window);
+    const auto paint = [&window](QWidget* control, const QColor& wanted) {
+        const QColor shown = colours::readableOn(wanted, window);
+        QPalette own; // sets this one colour only; the rest follows the window
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            own.setColor(group, QPalette::WindowText, shown);
+        control->setPalette(own);
+    };
+    paint(AnsLbl, answerColour);
+    paint(StaticText1, creditColour);
+}
+
+// The window scrolls only when it is smaller than its controls: the area
+// scrolled is as large as they reach, no larger.
+void TForm1::fitScrollRange()
+{
+    QRect reach;
+    for (QWidget* control : clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        reach |= control->geometry();
+    clientArea->resize(reach.right() + 1, reach.bottom() + 1);
+}
+
+// The stored place holds whenever the window fits on its screen; otherwise it
+// moves, and if need be shrinks, so that its title bar and every control
+// (by scrolling) can be reached.
+void TForm1::keepOnScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen || isMaximized() || isFullScreen())
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (room.contains(frame))
+        return;
+    const QSize border = frame.size() - size();
+    const QSize fitting = size().boundedTo(room.size() - border);
+    if (fitting != size())
+        resize(fitting);
+    // Each way the window already fits, it stays where it is.
+    const auto into = [](int start, int length, int roomStart, int roomLength) {
+        if (start >= roomStart && start + length <= roomStart + roomLength)
+            return 0;
+        return std::clamp(start, roomStart, roomStart + roomLength - length) - start;
+    };
+    const QSize outer = fitting + border;
+    const QPoint by(into(frame.x(), outer.width(), room.x(), room.width()),
+                    into(frame.y(), outer.height(), room.y(), room.height()));
+    if (!by.isNull())
+        move(pos() + by);
+}
+
+void TForm1::PlaySound(const std::string& name)
+{
+    dorvane::platform::playSound(QString::fromStdString(name));
+}
+
+void TForm1::SetSolveEnabled(bool enabled)
+{
+    SolveBtn->setEnabled(enabled);
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "keypad.h"
 #include "memolines.h"
+#include "play.h"
 #include "ui_U_Dorvane.h"
 
 #include <QWidget>
 
 // The game's one window: the puzzle text, the keypad, the answer, Solve,
 // Reset and the credit line. The controls come from the stored layout and
-// are themselves the game's state.
-class TForm1 : public QWidget, private Ui::TForm1 {
+// are themselves the game's state; the rules of play are the core's.
+class TForm1 : public QWidget, private Ui::TForm1, private dorvane::PlayView {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -24,12 +24,16 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void showAnswer(const QString& text);
-    MemoLines Memo1Lines() const { return MemoLines(Memo1); }
+    void ShowAnswer(const std::string& text) override;
+    void PlaySound(const std::string& name) override;
+    void SetSolveEnabled(bool enabled) override;
 
-    dorvane::Keypad Keys;
-    int FirstKey = 0;
-    int SecondKey = 0;
-    int IntroLineCount = 0;
+    void showReadableColours();
+    void fitScrollRange();
+    void keepOnScreen();
+
+    dorvane::Play play{*this};
     bool activated = false;
+    bool placedInFrame = false;
+    QColor answerColour, creditColour; // as the layout stores them
 };

@@ -17,8 +17,12 @@ int MemoLines::Count() const
 
 MemoLines::~MemoLines()
 {
-    if (!adding.isNull())
-        adding.endEditBlock();
+    if (adding.isNull())
+        return;
+    adding.endEditBlock();
+    // A report is final, as a trim is: undo in the text box cannot take it
+    // away behind the back of Solve, which stays disabled until Reset.
+    memo->document()->clearUndoRedoStacks();
 }
 
 void MemoLines::Add(const std::string& line)
@@ -46,6 +50,19 @@ int MemoLines::IndexOf(const std::string& line) const
             return index;
     }
     return -1;
+}
+
+void MemoLines::Delete(int index)
+{
+    const QTextBlock line = memo->document()->findBlockByNumber(index);
+    if (!line.isValid())
+        return;
+    QTextCursor cursor(line);
+    if (line.next().isValid())
+        cursor.setPosition(line.next().position(), QTextCursor::KeepAnchor); // with its line break
+    else
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
 }
 
 void MemoLines::TrimTo(int count)

@@ -82,6 +82,11 @@ unexpected=$(cd "$root" && find . -type f | sed 's|^\./||' | sort | comm -23 - <
 file "$root/usr/games/dorvane" | grep -q "stripped" && ! file "$root/usr/games/dorvane" | grep -q "not stripped" ||
     fail "/usr/games/dorvane is not stripped"
 
+# The menu entry names the installed program, so it starts without /usr/games on PATH.
+entry=$root/usr/share/applications/$app_id.desktop
+grep -qx "Exec=/usr/games/dorvane" "$entry" || fail "the menu entry does not run /usr/games/dorvane: $(grep '^Exec=' "$entry")"
+grep -qx "TryExec=/usr/games/dorvane" "$entry" || fail "the menu entry does not try /usr/games/dorvane"
+
 echo "== desktop-file-validate"
 out=$(desktop-file-validate "$root/usr/share/applications/$app_id.desktop" 2>&1) || fail "desktop-file-validate"
 [ -z "$out" ] || fail "desktop-file-validate: $out"

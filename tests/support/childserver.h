@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -135,19 +136,38 @@ enum class Started { Ready, Missing, Failed };
 
 // A private X server with no window manager, and the game pointed at it.
 // Call before the application object exists.
-inline Started startXvfb(Server& server)
+inline Started startXvfb(Server& server, const QString& screen = "1024x768x24")
 {
     const QString program = QStandardPaths::findExecutable("Xvfb");
     if (program.isEmpty())
         return Started::Missing;
     QByteArray display;
-    if (!server.start(program, {"-displayfd", "{fd}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {},
+    if (!server.start(program, {"-displayfd", "{fd}", "-screen", "0", screen, "-nolisten", "tcp"}, {},
                       &display)
         || display.isEmpty())
         return Started::Failed;
     qputenv("DISPLAY", ":" + display);
     qputenv("QT_QPA_PLATFORM", "xcb");
     return Started::Ready;
+}
+
+// Openbox managing the X server started above, once it has taken charge
+// of the screen.
+inline Started startOpenbox(Server& server)
+{
+    const QString program = QStandardPaths::findExecutable("openbox");
+    if (program.isEmpty())
+        return Started::Missing;
+    if (!server.start(program, {"--sm-disable"}))
+        return Started::Failed;
+    for (int tries = 0; tries < 250; ++tries) {
+        if (!server.running())
+            return Started::Failed;
+        if (std::system("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'") == 0)
+            return Started::Ready;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return Started::Failed;
 }
 
 // A private Wayland compositor drawing to no screen, its socket in the

@@ -76,7 +76,17 @@ private slots:
         QPlainTextEdit memo(text);
         MemoLines(&memo).TrimTo(keep);
         // The text as stored, with the characters toPlainText() would change.
-        QTEST(memo.document()->toRawText().replace(QChar::ParagraphSeparator, '\n'), "after");
+        const auto stored = [](QPlainTextEdit& memo) {
+            return memo.document()->toRawText().replace(QChar::ParagraphSeparator, '\n');
+        };
+        QTEST(stored(memo), "after");
+
+        // Deleting the lines one at a time from the last, as every front end
+        // may, leaves the same text.
+        QPlainTextEdit byLine(text);
+        MemoLines lines(&byLine);
+        lines.dorvane::TextLines::TrimTo(keep);
+        QTEST(stored(byLine), "after");
     }
 
     // The player's cursor stays in the lines kept, or goes to the new end;
@@ -110,20 +120,30 @@ private slots:
         QVERIFY(!memo.document()->isUndoAvailable());
     }
 
-    // Lines added through one adapter are one edit: one undo takes them all.
-    void addedLinesAreOneEdit()
+    // Lines added through one adapter are a report, final as a trim is:
+    // undo brings back neither what was there before nor takes them away,
+    // and what is typed after them can be undone.
+    void addedLinesAreFinal()
     {
         QPlainTextEdit memo("puzzle\n");
+        memo.moveCursor(QTextCursor::End);
+        memo.insertPlainText("typed\n");
         {
             MemoLines lines(&memo);
             lines.Add("heading");
             lines.Add("");
-            QCOMPARE(lines.IndexOf("HEADING"), 1);
+            QCOMPARE(lines.IndexOf("HEADING"), 2);
             lines.Add("count");
         }
-        QCOMPARE(memo.toPlainText(), QString("puzzle\nheading\n\ncount\n"));
+        const QString report("puzzle\ntyped\nheading\n\ncount\n");
+        QCOMPARE(memo.toPlainText(), report);
+        QVERIFY(!memo.document()->isUndoAvailable());
         memo.document()->undo();
-        QCOMPARE(memo.toPlainText(), QString("puzzle\n"));
+        QCOMPARE(memo.toPlainText(), report);
+        memo.moveCursor(QTextCursor::End);
+        memo.insertPlainText("note");
+        memo.document()->undo();
+        QCOMPARE(memo.toPlainText(), report);
     }
 
     void indexOf_data()

@@ -1,4 +1,5 @@
 #include "application.h"
+#include "colours.h"
 #include "browsercatcher.h"
 #include "dorvane_config.h"
 #include "gamewindow.h"
@@ -6,6 +7,7 @@
 #include "windowfixture.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -13,10 +15,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QUrl>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -24,8 +29,12 @@ namespace {
 
 const QStringList puzzleLines = gamewindow::puzzleLines();
 const QString puzzleText = gamewindow::puzzleText();
+// Solve's report from the start, as the web page's test expects it too.
 const QStringList report = [] {
-    QStringList lines = gamewindow::solveReport().split('\n');
+    QFile file(DORVANE_TEST_DATA "/solve-report.txt");
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
     lines.removeLast(); // after the final line break
     return lines;
 }();
@@ -208,34 +217,26 @@ private slots:
                                        "Button7", "Button3", "Button6", "Button9", "ResetBtn", "Memo1"}));
     }
 
+    // The same table the web page's test plays.
     void play_data()
     {
         QTest::addColumn<QString>("clicks");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("heard");
-        QTest::newRow("8 with 2") << "82" << "729456183" << "729 - 456 <> 183" << QStringList{"balloon.wav"};
-        QTest::newRow("then 4 with 5") << "8245" << "729546183" << "729 - 546 = 183"
-                                      << QStringList{"balloon.wav", "tada.wav"};
-        QTest::newRow("other answer") << "9364" << "783654129" << "783 - 654 = 129"
-                                     << QStringList{"balloon.wav", "tada.wav"};
-        QTest::newRow("play on after an answer") << "824554" << "729456183" << "729 - 456 <> 183"
-                                                << QStringList{"balloon.wav", "tada.wav", "balloon.wav"};
-        QTest::newRow("same key twice") << "55" << "789456123" << "789 - 456 <> 123" << QStringList{"balloon.wav"};
-        QTest::newRow("same key twice on an answer") << "824555" << "729546183" << "729 - 546 = 183"
-                                                    << QStringList{"balloon.wav", "tada.wav", "tada.wav"};
-        QTest::newRow("one click only") << "8" << "789456123" << "789 - 456 <> 123" << QStringList{};
-        QTest::newRow("reset drops the first click") << "8R2" << "789456123" << "789 - 456 <> 123" << QStringList{};
-        QTest::newRow("after reset a new pair") << "8R29" << "782456193" << "782 - 456 <> 193"
-                                               << QStringList{"balloon.wav"};
-        QTest::newRow("reset restores") << "8245R" << "789456123" << "789 - 456 <> 123"
-                                       << QStringList{"balloon.wav", "tada.wav"};
-        QTest::newRow("signs do not react") << "8-=2" << "729456183" << "729 - 456 <> 183"
-                                           << QStringList{"balloon.wav"};
-        QTest::newRow("solve drops the first click") << "8S29" << "782456193" << "782 - 456 <> 193"
-                                                    << QStringList{"balloon.wav"};
-        QTest::newRow("solve after play") << "8245S" << "789456123" << "789 - 456 <> 123"
-                                         << QStringList{"balloon.wav", "tada.wav"};
+        QFile table(DORVANE_TEST_DATA "/play.tsv");
+        QVERIFY2(table.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(table.fileName()));
+        int rows = 0;
+        for (const QString& line : QString::fromUtf8(table.readAll()).split('\n')) {
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            ++rows;
+            const QStringList columns = line.split('\t');
+            QVERIFY2(columns.size() == 5, qPrintable(line));
+            QTest::newRow(qPrintable(columns[0])) << columns[1] << columns[2] << columns[3]
+                                                  << columns[4].split(',', Qt::SkipEmptyParts);
+        }
+        QVERIFY2(rows > 0, "the play table is empty");
     }
 
     void play()
@@ -300,6 +301,8 @@ private slots:
         QTest::newRow("a short paste") << "pasted\n";
         QTest::newRow("many lines") << QString("a pasted line\n").repeated(5000);
         QTest::newRow("one long line") << QString("some pasted words ").repeated(5000) + '\n';
+        QTest::newRow("one long word") << QString(200000, 'w') + '\n';
+        QTest::newRow("one long word, no break") << QString(200000, 'w');
     }
 
     // A paste below the puzzle goes with Reset, whatever its size, and for
@@ -329,29 +332,89 @@ private slots:
         QVERIFY(!memo()->toPlainText().contains(QString(63, '-')));
     }
 
-    // Only the credit line follows the window; a small window scrolls to its controls.
+    // How far the controls above the credit line reach, from the top left.
+    QSize controlsReach()
+    {
+        QRect reach;
+        for (QWidget* widget : control("clientArea")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            reach |= QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size());
+        return {reach.right() + 1, reach.bottom() + 1};
+    }
+
+    // Only the credit line follows the window. The window scrolls exactly when
+    // it is smaller than its controls reach (a bar taking room may bring the
+    // other), and sets no smallest size of its own.
     void resizing_data()
     {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<bool>("scrolls");
-        QTest::newRow("small") << QSize(300, 200) << true;
-        QTest::newRow("stored") << QSize(502, 456) << false;
-        QTest::newRow("large") << QSize(900, 700) << false;
+        QTest::addColumn<QSize>("less"); // than the controls' reach with the credit line
+        QTest::addColumn<bool>("across");
+        QTest::addColumn<bool>("down");
+        QTest::newRow("stored size") << QSize(502 - 459, 456 - 437) << false << false;
+        QTest::newRow("just the reach") << QSize(0, 0) << false << false;
+        QTest::newRow("one pixel narrower") << QSize(-1, 100) << true << false;
+        QTest::newRow("one pixel shorter") << QSize(100, -1) << false << true;
+        QTest::newRow("narrower, the bar takes the height") << QSize(-1, 0) << true << true;
+        QTest::newRow("small") << QSize(-200, -250) << true << true;
+        QTest::newRow("large") << QSize(400, 300) << false << false;
+        QTest::newRow("tiny, narrower than the credit text") << QSize(-400, -400) << true << true;
     }
 
     void resizing()
     {
-        QFETCH(QSize, size);
-        QFETCH(bool, scrolls);
+        QFETCH(QSize, less);
+        QFETCH(bool, across);
+        QFETCH(bool, down);
+        const QSize reach = controlsReach() + QSize(0, 20);
+        QCOMPARE(reach, QSize(459, 437)); // Reset's right edge; the text box's foot and the credit line
+        const QSize size = reach + less;
         form->resize(size);
         QTRY_COMPARE(form->size(), size);
         QWidget* credit = control("StaticText1");
         QCOMPARE(credit->geometry(), QRect(0, size.height() - 20, size.width(), 20));
         auto* area = control<QScrollArea>("scrollArea");
-        QTRY_COMPARE(area->horizontalScrollBar()->isVisible(), scrolls);
-        QTRY_COMPARE(area->verticalScrollBar()->isVisible(), scrolls);
+        QTRY_COMPARE(area->horizontalScrollBar()->isVisible(), across);
+        QTRY_COMPARE(area->verticalScrollBar()->isVisible(), down);
         QCOMPARE(control("Memo1")->size(), QSize(225, 409));
         QCOMPARE(control("Button9")->geometry(), QRect(424, 136, 33, 33));
+        // Scrolled to the far corner, the last controls are in sight.
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        const QRect seen = area->viewport()->rect();
+        QWidget* corner = control("ResetBtn");
+        QVERIFY(seen.contains(QRect(corner->mapTo(area->viewport(), QPoint(0, 0)), corner->size()).bottomRight()));
+    }
+
+    // The answer drawn on a dark window keeps its hue and reads; back on a
+    // light one the colours are the stored ones again, at once.
+    void darkPalette_data()
+    {
+        QTest::addColumn<QColor>("window");
+        QTest::newRow("dark grey") << QColor(53, 53, 53);
+        QTest::newRow("black") << QColor(Qt::black);
+        QTest::newRow("dark blue") << QColor(20, 24, 48);
+        QTest::newRow("mid grey") << QColor(110, 110, 110);
+    }
+
+    void darkPalette()
+    {
+        QFETCH(QColor, window);
+        const QPalette light = QApplication::palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Window, window);
+        dark.setColor(QPalette::WindowText, Qt::white);
+        QApplication::setPalette(dark);
+        const struct { const char* name; QColor stored; } shown[] = {{"AnsLbl", QColor(128, 0, 64)},
+                                                                     {"StaticText1", QColor(Qt::blue)}};
+        for (const auto& [name, stored] : shown) {
+            QTRY_COMPARE(control(name)->palette().color(QPalette::Window), window);
+            const QColor colour = control(name)->palette().color(QPalette::WindowText);
+            QVERIFY2(colours::contrast(colour, window) >= 4.5,
+                     qPrintable(QString("%1 at %2:1").arg(name).arg(colours::contrast(colour, window))));
+            QVERIFY2(std::abs(colour.hslHueF() - stored.hslHueF()) < 0.01, name);
+        }
+        QApplication::setPalette(light);
+        for (const auto& [name, stored] : shown)
+            QTRY_COMPARE(control(name)->palette().color(QPalette::WindowText), stored);
     }
 
     // A screen reader hears the digit each key shows now, and what the signs mean.
@@ -413,6 +476,87 @@ private slots:
         QVERIFY(memo()->toPlainText().endsWith("All 1296 pair swaps checked\n"));
         play("R");
         QVERIFY(control("SolveBtn")->isEnabled());
+        QCOMPARE(memo()->toPlainText(), puzzleText);
+    }
+
+    // The report is final: undo in the text box neither takes it away while
+    // Solve is disabled nor, after Reset, brings it back. The player's own
+    // typing after it can be undone as ever.
+    void undoAfterSolve_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("straight after Solve") << "";
+        QTest::newRow("typed before Solve") << "typed before\n";
+    }
+
+    void undoAfterSolve()
+    {
+        QFETCH(QString, before);
+        typeAtEnd(before);
+        play("S");
+        const QString solved = puzzleText + report.join('\n') + '\n';
+        memo()->setFocus();
+        QTest::keyClick(memo(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(memo()->toPlainText(), solved);
+        QVERIFY(!control("SolveBtn")->isEnabled());
+        typeAtEnd("note");
+        QCOMPARE(memo()->toPlainText(), solved + "note");
+        QTest::keyClick(memo(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(memo()->toPlainText(), solved);
+        QTest::keyClick(memo(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(memo()->toPlainText(), solved);
+        play("R");
+        QCOMPARE(memo()->toPlainText(), puzzleText);
+        memo()->setFocus();
+        QTest::keyClick(memo(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(memo(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(memo()->toPlainText(), puzzleText);
+        QVERIFY(control("SolveBtn")->isEnabled());
+    }
+
+    // A word too long for a line breaks where Qt's own wrapping breaks it,
+    // words still wrap at their boundaries, and the lines end exactly there.
+    void longWordWraps_data()
+    {
+        const QString word = QString("unbroken").repeated(400);
+        QTest::addColumn<QString>("line");
+        QTest::newRow("one long word") << word;
+        QTest::newRow("words round a long word") << "some words before " + word + " and some words after it";
+        QTest::newRow("long word then a short end") << word + "x y";
+        QTest::newRow("hyphens in a long run") << QString("ab-").repeated(1200);
+        QTest::newRow("two long words") << word + " " + word;
+        QTest::newRow("accents") << QString("e\u0301").repeated(1500);
+        QTest::newRow("ordinary words") << QString("ordinary words wrap as they always did ").repeated(40);
+    }
+
+    void longWordWraps()
+    {
+        QFETCH(QString, line);
+        memo()->moveCursor(QTextCursor::End);
+        memo()->insertPlainText(line);
+        QTest::qWait(0);
+        const QTextBlock block = memo()->document()->lastBlock();
+        QCOMPARE(block.text(), line);
+        memo()->document()->documentLayout()->blockBoundingRect(block);
+        QTextLayout* shown = block.layout();
+        QVERIFY(shown->lineCount() > 1);
+
+        QTextLayout qt(line, memo()->document()->defaultFont());
+        qt.setTextOption(memo()->document()->defaultTextOption());
+        QCOMPARE(qt.textOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        const qreal width = memo()->viewport()->width() - 2 * memo()->document()->documentMargin();
+        qt.beginLayout();
+        for (QTextLine next = qt.createLine(); next.isValid(); next = qt.createLine())
+            next.setLineWidth(width);
+        qt.endLayout();
+        QList<int> shownStarts, qtStarts;
+        for (int i = 0; i < shown->lineCount(); ++i)
+            shownStarts << shown->lineAt(i).textStart();
+        for (int i = 0; i < qt.lineCount(); ++i)
+            qtStarts << qt.lineAt(i).textStart();
+        QCOMPARE(shownStarts, qtStarts);
+
+        play("R");
         QCOMPARE(memo()->toPlainText(), puzzleText);
     }
 

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "keypad.h"
+#include "solver.h"
+
+#include <array>
+#include <string>
+
+namespace dorvane {
+
+// The text box as a list of lines. A line is a paragraph of the text, and the
+// text ends in a line break, so the empty paragraph after the last line is not
+// a line. Adding a line writes its text and one line break at the end.
+class TextLines : public ReportLines {
+public:
+    virtual int Count() const = 0;
+    virtual void Delete(int index) = 0;
+    // Deletes lines from the last one back until no more than count are left.
+    // A front end may do the same in one step, so long as the text ends the same.
+    virtual void TrimTo(int count)
+    {
+        for (int n = Count(); n > count; --n)
+            Delete(n - 1);
+    }
+};
+
+// What the play shows and sounds: the front end's side of the game.
+class PlayView {
+public:
+    virtual ~PlayView() = default;
+    virtual void ShowAnswer(const std::string& text) = 0;
+    // Starts the named sound and returns at once.
+    virtual void PlaySound(const std::string& name) = 0;
+    virtual void SetSolveEnabled(bool enabled) = 0;
+};
+
+// The rules of play, the same for every front end: the window's handlers
+// and the web page's events come here. The keys and the text box stay the
+// front end's own controls; the play reaches them through Keys and the lines.
+class Play {
+public:
+    explicit Play(PlayView& view) : view(view) {}
+
+    // The window's first activation: binds the keys in slot order (the
+    // button of slot 1 first), counts the puzzle text's lines, resets.
+    void FormActivate(const std::array<Key*, Keypad::SlotCount>& buttons, TextLines& Memo1);
+    void ResetBtnClick(TextLines& Memo1);
+    // A digit key, known by its Tag.
+    void KeyBtnClick(int Tag);
+    void SolveBtnClick(TextLines& Memo1);
+
+    Keypad Keys;
+    int FirstKey = 0;
+    int SecondKey = 0;
+    int IntroLineCount = 0;
+
+private:
+    PlayView& view;
+};
+
+// The answer shown at the start and after every Reset.
+inline constexpr const char* ResetAnswer = "789 - 456 <> 123";
+
+} // namespace dorvane

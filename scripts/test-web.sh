@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the web page with Emscripten and tests it in headless Chromium.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh web
+# The browser driver, at the versions in the lockfile; it uses the system's Chromium.
+(cd tests/web && npm ci --ignore-scripts --no-audit --no-fund)
+cmake --preset emscripten
+cmake --build --preset emscripten
+ctest --preset emscripten

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the web page and serves it on this machine; open the address it prints.
+# Usage: scripts/web.sh [PORT]   (no port: the system picks a free one)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh web
+cmake --preset emscripten
+cmake --build --preset emscripten --target dorvane_site
+exec node web/serve.mjs build/emscripten/site "${1:-0}"

@@ -1,0 +1,115 @@
+// The game under a window manager (openbox) on a private X server, at the
+// scale and on the screen size the test is run with (QT_SCALE_FACTOR or
+// QT_FONT_DPI, and DORVANE_TEST_SCREEN): it opens at its stored size with
+// no scroll bar, at its stored place when that fits on the screen, and
+// wholly on the screen when it does not.
+
+#include "application.h"
+#include "childserver.h"
+#include "gamewindow.h"
+#include "windowfixture.h"
+
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+
+using namespace gamewindow;
+
+namespace {
+QString startProblem;
+bool missing = false;
+} // namespace
+
+class WindowManagerTest : public QObject, private WindowFixture {
+    Q_OBJECT
+
+    QScrollArea* area() { return control<QScrollArea>(form.get(), "scrollArea"); }
+
+    bool scrolls()
+    {
+        return area()->horizontalScrollBar()->isVisible() || area()->verticalScrollBar()->isVisible();
+    }
+
+private slots:
+    void init()
+    {
+        if (missing)
+            QSKIP("Xvfb or openbox is not installed");
+        QVERIFY2(startProblem.isEmpty(), qPrintable(startProblem));
+        QVERIFY(openWindow());
+        // Placed for good once the window manager has framed and activated it.
+        QTRY_VERIFY(form->isActiveWindow());
+        QTRY_VERIFY(form->frameGeometry() != form->geometry());
+        QTest::qWait(100);
+        qInfo("scale %.2f, screen %dx%d, window %d,%d %dx%d in a frame %dx%d", form->devicePixelRatioF(),
+              form->screen()->size().width(), form->screen()->size().height(), form->x(), form->y(), form->width(),
+              form->height(), form->frameGeometry().width(), form->frameGeometry().height());
+    }
+
+    void cleanup()
+    {
+        closeWindow();
+    }
+
+    void onScreen()
+    {
+        const QRect room = form->screen()->availableGeometry();
+        const QRect frame = form->frameGeometry();
+        QVERIFY2(room.contains(frame), qPrintable(QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
+                                                      .arg(frame.width()).arg(frame.height())));
+        // (To a point: at 150 % the place is rounded to whole screen pixels.)
+        const QPoint off = form->pos() - QPoint(192, 107);
+        if (room.contains(QRect(QPoint(192, 107), frame.size())))
+            QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1, qPrintable(QString("%1,%2").arg(form->x()).arg(form->y())));
+    }
+
+    // The stored size, to the window manager's step in screen pixels (at
+    // 150 % the step is 2 pixels, and the window one point narrower), holds
+    // everything without scrolling.
+    void noScrollBarAtTheStoredSize()
+    {
+        if (form->size() != QSize(502, 456) && form->frameGeometry().height() >= form->screen()->availableSize().height())
+            QSKIP("the screen is smaller than the window");
+        QVERIFY(std::abs(form->width() - 502) <= 1 && std::abs(form->height() - 456) <= 1);
+        QTRY_VERIFY(!scrolls());
+    }
+
+    void scrollsWhenSmallerThanItsControls_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("bars");
+        QTest::newRow("narrower") << QSize(440, 456) << true;
+        QTest::newRow("shorter") << QSize(502, 420) << true;
+        QTest::newRow("narrower than the credit text") << QSize(150, 300) << true;
+        QTest::newRow("just wider than the controls") << QSize(470, 445) << false;
+    }
+
+    void scrollsWhenSmallerThanItsControls()
+    {
+        QFETCH(QSize, size);
+        form->resize(size);
+        QTRY_VERIFY(std::abs(form->width() - size.width()) <= 1 && std::abs(form->height() - size.height()) <= 1);
+        QFETCH(bool, bars);
+        QTRY_COMPARE(scrolls(), bars);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    childserver::Server xvfb, openbox;
+    const QString screen = qEnvironmentVariable("DORVANE_TEST_SCREEN", "1920x1080") + "x24";
+    childserver::Started started = childserver::startXvfb(xvfb, screen);
+    if (started == childserver::Started::Ready)
+        started = childserver::startOpenbox(openbox);
+    missing = started == childserver::Started::Missing;
+    if (started == childserver::Started::Failed)
+        startProblem = "Xvfb or openbox did not start";
+    if (started != childserver::Started::Ready)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    dorvane::platform::Application app(argc, argv);
+    WindowManagerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_window_manager.moc"

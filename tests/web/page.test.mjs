@@ -1,0 +1,519 @@
+// The web page in the system's Chromium: served from this machine, played
+// with the mouse, the keyboard and touch, and checked against the window's
+// stored layout and the play table the desktop tests read too.
+//
+// Environment: DORVANE_SITE (the built page), DORVANE_UI (the layout),
+// DORVANE_TEST_DATA (the shared tables), DORVANE_WEB_ADDRESS, DORVANE_CHROMIUM.
+
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import puppeteer from 'puppeteer-core';
+import { serve } from '../../web/serve.mjs';
+
+const env = (name) => {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set`);
+  return value;
+};
+const site = env('DORVANE_SITE');
+const layout = readFileSync(env('DORVANE_UI'), 'utf8');
+const data = env('DORVANE_TEST_DATA');
+const webAddress = env('DORVANE_WEB_ADDRESS');
+
+const playTable = readFileSync(join(data, 'play.tsv'), 'utf8')
+  .split('\n')
+  .filter((line) => line && !line.startsWith('#'))
+  .map((line) => {
+    const [name, clicks, keys, shown, heard] = line.split('\t');
+    return { name, clicks, keys, shown, heard: heard ? heard.split(',') : [] };
+  });
+if (playTable.length === 0) throw new Error('the play table is empty');
+const report = readFileSync(join(data, 'solve-report.txt'), 'utf8');
+
+// The length of each of the game's sounds, to know which one a player hears.
+const soundLengths = Object.fromEntries(
+  ['tada.wav', 'balloon.wav', 'beep.wav'].map((name) => {
+    const wav = readFileSync(join(site, 'sounds', name));
+    return [name, wav.readUInt32LE(40) / wav.readUInt32LE(28)];
+  }),
+);
+const soundNamed = (length) =>
+  Object.entries(soundLengths).find(([, l]) => Math.abs(l - length) < 0.01)?.[0] ?? `a sound of ${length} s`;
+
+// What Chromium needs here: no sandbox only as root (it will not start
+// otherwise), and none of its calls home, which this closed network refuses.
+const chromiumArgs = [
+  '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync', '--mute-audio',
+  ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+];
+
+let browser;
+let server;
+const problems = []; // errors and refused content from every page
+let provoking = false; // the refusals a test asks for are no problem
+
+before(async () => {
+  server = await serve(site);
+  browser = await puppeteer.launch({
+    executablePath: env('DORVANE_CHROMIUM'),
+    headless: true,
+    args: chromiumArgs,
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// Listens to the sounds the page starts, and to anything the page's
+// security policy refuses; both before any script of the page runs.
+function watchPage() {
+  window.dorvaneHeard = [];
+  window.dorvaneDecoded = 0;
+  window.dorvaneRefused = [];
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    window.dorvaneHeard.push({ length: this.buffer.duration, source: this, stopped: false });
+    return start.apply(this, args);
+  };
+  const stop = AudioBufferSourceNode.prototype.stop;
+  AudioBufferSourceNode.prototype.stop = function (...args) {
+    for (const sound of window.dorvaneHeard) if (sound.source === this) sound.stopped = true;
+    return stop.apply(this, args);
+  };
+  const decode = BaseAudioContext.prototype.decodeAudioData;
+  BaseAudioContext.prototype.decodeAudioData = function (...args) {
+    return decode.apply(this, args).then((buffer) => {
+      window.dorvaneDecoded += 1;
+      return buffer;
+    });
+  };
+  document.addEventListener('securitypolicyviolation', (event) => {
+    window.dorvaneRefused.push(`${event.violatedDirective} ${event.blockedURI}`);
+  });
+}
+
+async function openPage({ context = browser, url = server.url, viewport = { width: 800, height: 600 } } = {}) {
+  const page = await context.newPage();
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error' && !(provoking && message.text().includes('Content Security Policy'))) problems.push(`console: ${message.text()}`);
+  });
+  await page.setViewport(viewport);
+  await page.evaluateOnNewDocument(watchPage);
+  await page.goto(url);
+  await ready(page);
+  return page;
+}
+
+// Ready to play: the first activation has run and the sounds are in.
+async function ready(page) {
+  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready' && window.dorvaneDecoded === 3);
+}
+
+const digits = (page) =>
+  page.evaluate(() => Array.from({ length: 9 }, (_, n) => document.getElementById(`Button${n + 1}`).textContent).join(''));
+const answer = (page) => page.$eval('#AnsLbl', (label) => label.textContent);
+const memoText = (page) => page.$eval('#Memo1', (memo) => memo.value);
+const solveEnabled = (page) => page.$eval('#SolveBtn', (button) => !button.disabled);
+const heard = async (page) => (await page.evaluate(() => window.dorvaneHeard.map((s) => s.length))).map(soundNamed);
+
+// Digits click the key showing them; R is Reset, S is Solve, - and = the signs.
+async function play(page, clicks) {
+  for (const c of clicks) {
+    const selector = { R: '#ResetBtn', S: '#SolveBtn', '-': '#ButtonM', '=': '#ButtonE' }[c];
+    if (selector) {
+      await page.click(selector);
+      continue;
+    }
+    const slot = await page.evaluate(
+      (digit) => Array.from({ length: 9 }, (_, n) => n + 1).find((n) => document.getElementById(`Button${n}`).textContent === digit),
+      c,
+    );
+    assert.ok(slot, `no key shows ${c}`);
+    await page.click(`#Button${slot}`);
+  }
+}
+
+async function typeAtEnd(page, text) {
+  await page.focus('#Memo1');
+  await page.$eval('#Memo1', (memo) => memo.setSelectionRange(memo.value.length, memo.value.length));
+  await page.keyboard.type(text);
+}
+
+// The layout, read the way the desktop reads it: each control's place on
+// the form, its caption, font and colour, enabled state, the tab order.
+function readLayout(text) {
+  const ui = new DOMParser().parseFromString(text, 'application/xml');
+  const props = (widget) => Object.fromEntries(
+    Array.from(widget.children).filter((e) => e.tagName === 'property').map((e) => [e.getAttribute('name'), e]));
+  const controls = {};
+  const walk = (widget, x0, y0, font, slotHeight) => {
+    const p = props(widget);
+    let [x, y, width, height] = [0, 0, 0, 0];
+    if (p.geometry) [x, y, width, height] = ['x', 'y', 'width', 'height'].map((k) => +p.geometry.querySelector(k).textContent);
+    const f = { ...font };
+    if (p.font) {
+      for (const part of p.font.querySelector('font').children) f[part.tagName] = part.textContent === 'true' || part.textContent;
+    }
+    if (p.fontPixelSize) f.pixels = +p.fontPixelSize.textContent;
+    const colour = p.palette?.querySelector('active color');
+    controls[widget.getAttribute('name')] = {
+      cls: widget.getAttribute('class'),
+      rect: slotHeight ? slotHeight(widget) : [x0 + x, y0 + y, width, height],
+      text: (p.text ?? p.plainText)?.textContent ?? '',
+      pixels: f.pixels,
+      bold: f.bold === true,
+      underline: f.underline === true,
+      colour: colour ? `rgb(${['red', 'green', 'blue'].map((k) => colour.querySelector(k).textContent).join(', ')})` : null,
+      enabled: p.enabled?.textContent !== 'false',
+      name: p.accessibleName?.textContent,
+      description: p.accessibleDescription?.textContent,
+    };
+    for (const child of widget.children) {
+      if (child.tagName === 'widget') walk(child, x0 + x, y0 + y, f);
+      if (child.tagName === 'layout') {
+        // A column: fixed-height items keep their height, the rest fills.
+        const items = Array.from(child.children).filter((e) => e.tagName === 'item').map((e) => e.querySelector(':scope > widget'));
+        const fixed = (w) => { const h = props(w).maximumSize?.querySelector('height'); return h ? +h.textContent : null; };
+        const rest = height - items.map(fixed).reduce((a, h) => a + (h ?? 0), 0);
+        let top = 0;
+        for (const item of items) {
+          const h = fixed(item) ?? rest;
+          const placed = [x0 + x, y0 + y + top, width, h];
+          walk(item, x0 + x, y0 + y + top, f, () => placed);
+          top += h;
+        }
+      }
+    }
+  };
+  walk(ui.querySelector('ui > widget'), 0, 0, { pixels: 13 }, null);
+  const tabOrder = Array.from(ui.querySelectorAll('tabstops > tabstop'), (t) => t.textContent);
+  return { controls, tabOrder };
+}
+
+describe('the page', () => {
+  let page;
+  let ui;
+  let puzzle;
+  before(async () => {
+    page = await openPage();
+    ui = await page.evaluate(readLayout, layout);
+    puzzle = ui.controls.Memo1.text;
+  });
+  after(() => page.close());
+
+  // Each case from a fresh start: a new load of the page.
+  const fresh = async () => {
+    await page.reload();
+    await ready(page);
+  };
+
+  test('starts as the window does', async () => {
+    await fresh();
+    assert.equal(await digits(page), '789456123');
+    assert.equal(await answer(page), '789 - 456 <> 123');
+    assert.equal(await memoText(page), puzzle);
+    assert.ok(await solveEnabled(page));
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Memo1');
+    assert.equal(await page.title(), 'Dorvane');
+    assert.deepEqual(await heard(page), []);
+  });
+
+  test('every control stands where the layout puts it, in its font', async () => {
+    await fresh();
+    const shown = await page.evaluate((names) => {
+      const form = document.getElementById('Form1').getBoundingClientRect();
+      return Object.fromEntries(names.filter((n) => document.getElementById(n)).map((name) => {
+        const e = document.getElementById(name);
+        const r = e.getBoundingClientRect();
+        const s = getComputedStyle(e);
+        return [name, {
+          rect: [r.left - form.left, r.top - form.top, r.width, r.height],
+          text: e.tagName === 'TEXTAREA' ? e.value : e.textContent,
+          pixels: parseFloat(s.fontSize),
+          bold: +s.fontWeight >= 600,
+          underline: s.textDecorationLine.includes('underline'),
+          colour: s.color,
+          enabled: !e.disabled,
+        }];
+      }));
+    }, Object.keys(ui.controls));
+    const form = ui.controls.TForm1;
+    assert.deepEqual(await page.$eval('#Form1', (f) => [f.offsetWidth, f.offsetHeight]), form.rect.slice(2));
+    let checked = 0;
+    for (const [name, want] of Object.entries(ui.controls)) {
+      if (['QWidget', 'QScrollArea'].includes(want.cls)) continue;
+      const got = shown[name];
+      assert.ok(got, `${name} is not on the page`);
+      if (name === 'AnsLbl') {
+        // It grows to the right from its place, as wide as its text.
+        assert.deepEqual([got.rect[0], got.rect[1], got.rect[3]], [want.rect[0], want.rect[1], want.rect[3]], name);
+        assert.ok(got.rect[2] >= want.rect[2], name);
+      } else {
+        assert.deepEqual(got.rect, want.rect, name);
+      }
+      if (name === 'StaticText1') assert.equal(got.text, await page.$eval('#StaticText1', (a) => a.textContent));
+      else if (name !== 'AnsLbl') assert.equal(got.text, want.text, `${name}'s caption`);
+      assert.equal(got.pixels, want.pixels, `${name}'s font size`);
+      assert.equal(got.bold, want.bold, `${name} bold`);
+      assert.equal(got.underline, want.underline, `${name} underlined`);
+      if (want.colour) assert.equal(got.colour, want.colour, `${name}'s colour`);
+      assert.equal(got.enabled, want.enabled, `${name} enabled`);
+      checked += 1;
+    }
+    assert.ok(checked > 0, 'the layout was read');
+  });
+
+  describe('play, from the table the desktop plays too', () => {
+    for (const row of playTable) {
+      test(row.name, async () => {
+        await fresh();
+        await play(page, row.clicks);
+        assert.equal(await digits(page), row.keys);
+        assert.equal(await answer(page), row.shown);
+        assert.deepEqual(await heard(page), row.heard);
+      });
+    }
+  });
+
+  test('a new sound cuts off the one still playing', async () => {
+    await fresh();
+    await play(page, '8245');
+    const stopped = await page.evaluate(() => window.dorvaneHeard.map((s) => s.stopped));
+    assert.deepEqual(stopped, [true, false]);
+  });
+
+  describe('Solve lists both answers below the puzzle', () => {
+    for (const [name, before] of [['from the start', ''], ['after play', '8245'], ['with a pending click', '8'],
+      ['after solve and reset', 'SR'], ['with lines typed below', 'T']]) {
+      test(name, async () => {
+        await fresh();
+        if (before === 'T') await typeAtEnd(page, 'typed below\nand more\n');
+        else await play(page, before);
+        await play(page, 'S');
+        assert.equal(await memoText(page), puzzle + report);
+        assert.equal(await digits(page), '789456123');
+        assert.equal(await answer(page), '789 - 456 <> 123');
+        assert.equal(await solveEnabled(page), false);
+      });
+    }
+  });
+
+  test('Solve stays off through play until Reset, which takes the report away', async () => {
+    await fresh();
+    await play(page, 'S82');
+    assert.equal(await solveEnabled(page), false);
+    assert.ok((await memoText(page)).endsWith('All 1296 pair swaps checked\n'));
+    await play(page, 'R');
+    assert.ok(await solveEnabled(page));
+    assert.equal(await memoText(page), puzzle);
+  });
+
+  describe('Reset trims what was typed below the puzzle', () => {
+    for (const [name, typed] of [['lines', 'first line\nsecond\n'], ['no final break', 'note'], ['blank lines', '\n\n\n']]) {
+      test(name, async () => {
+        await fresh();
+        await typeAtEnd(page, typed);
+        assert.equal(await memoText(page), puzzle + typed);
+        await play(page, 'R');
+        assert.equal(await memoText(page), puzzle);
+      });
+    }
+
+    // (Set as the text box's value: the browser's own editing of a paste this long is slow.)
+    test('a long text below the puzzle goes whole', async () => {
+      await fresh();
+      const pasted = 'a pasted line\n'.repeat(20000);
+      await page.$eval('#Memo1', (memo, text) => {
+        memo.value += text;
+      }, pasted);
+      assert.equal(await memoText(page), puzzle + pasted);
+      await play(page, 'R');
+      assert.equal(await memoText(page), puzzle);
+      await play(page, 'S');
+      assert.equal(await memoText(page), puzzle + report);
+    });
+
+    test('by count: a line typed inside the puzzle costs its last line', async () => {
+      await fresh();
+      await page.focus('#Memo1');
+      await page.$eval('#Memo1', (memo) => memo.setSelectionRange(0, 0));
+      await page.keyboard.type('extra\n');
+      await play(page, 'R');
+      const lines = puzzle.split('\n');
+      assert.equal(await memoText(page), ['extra', ...lines.slice(0, -2)].join('\n') + '\n');
+    });
+  });
+
+  test('an answer typed into the puzzle is not listed again', async () => {
+    await fresh();
+    await page.focus('#Memo1');
+    const third = puzzle.split('\n').slice(0, 2).join('\n').length + 1;
+    await page.$eval('#Memo1', (memo, at) => memo.setSelectionRange(at, at), third);
+    await page.keyboard.type('   783 - 654 = 129');
+    await play(page, 'S');
+    const lines = (await memoText(page)).split('\n');
+    const r = report.split('\n');
+    assert.deepEqual(lines.slice(puzzle.split('\n').length - 1), [r[0], '', r[2], r[3], '', r[8], '']);
+  });
+
+  test('Tab walks the stored order past the disabled signs, never to the credit line', async () => {
+    await fresh();
+    const visited = [await page.evaluate(() => document.activeElement.id)];
+    const stops = ui.tabOrder.filter((name) => ui.controls[name].enabled);
+    for (let step = 1; step < stops.length; step += 1) {
+      await page.keyboard.press('Tab');
+      visited.push(await page.evaluate(() => document.activeElement.id));
+    }
+    assert.deepEqual(visited, stops);
+    assert.deepEqual(stops.slice(0, 3), ['Memo1', 'SolveBtn', 'Button1']);
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.equal(await page.evaluate(() => document.activeElement.id), stops.at(-2));
+  });
+
+  for (const key of ['Space', 'Enter']) {
+    test(`${key} presses the key that has the focus`, async () => {
+      await fresh();
+      for (const name of ['#Button2', '#Button8']) {
+        await page.focus(name);
+        await page.keyboard.press(key);
+      }
+      assert.equal(await digits(page), '729456183');
+      assert.deepEqual(await heard(page), ['balloon.wav']);
+    });
+  }
+
+  test('a screen reader hears what each key shows and what the signs mean', async () => {
+    await fresh();
+    await play(page, '82');
+    const node = async (selector) => page.accessibility.snapshot({ root: await page.$(selector), interestingOnly: false });
+    for (const [selector, name, description] of [['#Button2', '2', 'top row, middle'], ['#Button8', '8', 'bottom row, middle'],
+      ['#ButtonM', 'minus'], ['#ButtonE', 'equals'], ['#Memo1', 'Puzzle']]) {
+      const seen = await node(selector);
+      assert.equal(seen.name, name, selector);
+      if (description) assert.equal(seen.description, description, selector);
+    }
+    assert.equal((await node('#ButtonM')).disabled, true);
+    // The answer is a status line: a screen reader hears it change.
+    const status = await node('#AnsLbl');
+    assert.equal(status.role, 'status');
+    assert.equal(JSON.stringify(status.children ?? []).includes('729 - 456 <> 183'), true);
+    assert.equal(ui.controls.ButtonM.name, 'minus');
+    assert.equal(ui.controls.Button2.description, 'top row, middle');
+  });
+
+  test('the credit line opens the maker\'s page in a new tab, with no way back to the game', async () => {
+    await fresh();
+    assert.equal(await page.$eval('#StaticText1', (a) => a.href), new URL(webAddress).href);
+    assert.deepEqual(await page.$eval('#StaticText1', (a) => [a.target, a.relList.contains('noopener'), a.relList.contains('noreferrer')]),
+      ['_blank', true, true]);
+    const opened = new Promise((done) => browser.once('targetcreated', done));
+    await page.click('#StaticText1');
+    const target = await opened;
+    assert.equal(target.url(), new URL(webAddress).href);
+    const session = await browser.target().createCDPSession();
+    const { targetInfo } = await session.send('Target.getTargetInfo', { targetId: target._targetId });
+    assert.equal(targetInfo.canAccessOpener, false);
+    await session.send('Target.closeTarget', { targetId: target._targetId });
+    await session.detach();
+    assert.equal(await answer(page), '789 - 456 <> 123');
+    assert.equal(await digits(page), '789456123');
+  });
+
+  test('the page runs no script but its own: no inline script, no eval, nothing refused', async () => {
+    await fresh();
+    const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
+    assert.match(policy, /script-src 'self' 'wasm-unsafe-eval';/);
+    assert.doesNotMatch(policy, /unsafe-inline|'unsafe-eval'/);
+    assert.equal(await page.$$eval('script:not([src]), [onclick], [style]', (found) => found.length), 0);
+    assert.deepEqual(await page.evaluate(() => window.dorvaneRefused), []);
+    // Script slipped into the page is refused.
+    provoking = true;
+    await page.evaluate(() => {
+      const script = document.createElement('script');
+      script.textContent = 'window.slippedIn = true';
+      document.head.append(script);
+      window.setTimeout('window.slippedIn = true', 0);
+    });
+    await page.waitForFunction(() => window.dorvaneRefused.length >= 2);
+    assert.equal(await page.evaluate(() => window.slippedIn), undefined);
+    assert.deepEqual(await page.evaluate(() => window.dorvaneRefused.map((r) => r.split(' ')[0]).sort()), ['script-src', 'script-src-elem']);
+    provoking = false;
+  });
+
+  test('installable: the browser finds nothing missing', async () => {
+    await fresh();
+    const session = await page.createCDPSession();
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+  });
+});
+
+test('after the first visit the game plays with the server gone', async () => {
+  const own = await serve(site);
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await openPage({ context, url: own.url });
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await ready(page);
+    assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null));
+    await own.close();
+    await page.reload();
+    await ready(page);
+    await play(page, '8245');
+    assert.equal(await answer(page), '729 - 546 = 183');
+    assert.deepEqual(await heard(page), ['balloon.wav', 'tada.wav']);
+  } finally {
+    await context.close();
+  }
+});
+
+test('on a phone 360 wide the whole window shows, scaled evenly, and plays by touch', async () => {
+  const page = await openPage({ viewport: { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } });
+  try {
+    const [form, key, width] = await page.evaluate(() => {
+      const box = (id) => { const r = document.getElementById(id).getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+      return [box('Form1'), box('Button9'), document.documentElement.scrollWidth];
+    });
+    const scale = 360 / 502;
+    assert.ok(form[0] >= 0 && form[1] >= 0 && form[2] <= 360 && form[3] <= 640, `the window ${form} is on the screen`);
+    assert.ok(Math.abs(form[2] - form[0] - 502 * scale) < 1 && Math.abs(form[3] - form[1] - 456 * scale) < 1, `${form} is scaled by ${scale}`);
+    assert.ok(Math.abs(key[2] - key[0] - 33 * scale) < 1 && Math.abs(key[0] - form[0] - 424 * scale) < 1, `key ${key}`);
+    assert.ok(width <= 360, `no sideways scrolling (${width})`);
+    for (const c of '82') {
+      const slot = await page.evaluate((d) => [1, 2, 3, 4, 5, 6, 7, 8, 9].find((n) => document.getElementById(`Button${n}`).textContent === d), c);
+      await (await page.$(`#Button${slot}`)).tap();
+    }
+    assert.equal(await digits(page), '729456183');
+    assert.equal(await answer(page), '729 - 456 <> 183');
+  } finally {
+    await page.close();
+  }
+});
+
+test('without its WebAssembly the page says it cannot start', async () => {
+  const context = await browser.createBrowserContext(); // no service worker to serve it
+  const page = await context.newPage();
+  try {
+    await page.setRequestInterception(true);
+    page.on('request', (request) => (request.url().endsWith('.wasm') ? request.abort() : request.continue()));
+    await page.goto(server.url);
+    await page.waitForFunction(() => document.getElementById('AnsLbl').textContent !== '');
+    assert.equal(await answer(page), 'The game could not start in this browser.');
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.state), undefined);
+  } finally {
+    await context.close();
+  }
+});
+
+test('no page met an error', () => {
+  assert.deepEqual(problems, []);
+});

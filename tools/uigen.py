@@ -1,0 +1,407 @@
+#!/usr/bin/env python3
+"""Writes the web page's HTML and layout CSS from the window's Designer layout.
+
+Usage: uigen.py UI_FILE OUT_DIR --link NAME TEXT ADDRESS
+
+Every widget class and property of the layout must be known here: anything
+else stops the build, so the page never silently drops a part of the window.
+The named clickable label becomes a link with the given text and address.
+"""
+
+import argparse
+import html
+import sys
+import xml.etree.ElementTree as ET
+
+# The stand-ins for the layout's classic face, as the desktop window uses.
+FONT_FALLBACKS = {
+    "MS Sans Serif": ['"Liberation Sans Narrow"', '"Arial Narrow"', '"Helvetica Neue"', "Arial", "sans-serif"],
+}
+
+# What each widget class becomes on the page.
+CLASSES = {
+    "QWidget": "div",
+    "QScrollArea": "div",
+    "QLabel": "div",
+    "QPlainTextEdit": "textarea",
+    "QPushButton": "button",
+    "KeyButton": "button",
+    "ClickLabel": "a",
+}
+
+
+class LayoutError(Exception):
+    pass
+
+
+def fail(widget, message):
+    raise LayoutError(f"{widget}: {message}")
+
+
+def text_of(prop, widget):
+    value = prop.find("string")
+    if value is None:
+        fail(widget, f"property {prop.get('name')} is not a string")
+    return value.text or ""
+
+
+def number_of(prop, widget):
+    value = prop.find("number")
+    if value is None:
+        fail(widget, f"property {prop.get('name')} is not a number")
+    return int(value.text)
+
+
+def bool_of(prop, widget):
+    value = prop.find("bool")
+    if value is None:
+        fail(widget, f"property {prop.get('name')} is not a bool")
+    return value.text == "true"
+
+
+def enum_of(prop, widget):
+    value = prop.find("enum")
+    if value is None:
+        value = prop.find("set")
+    if value is None:
+        fail(widget, f"property {prop.get('name')} is not an enum")
+    return value.text
+
+
+def rect_of(prop):
+    rect = prop.find("rect")
+    return tuple(int(rect.find(k).text) for k in ("x", "y", "width", "height"))
+
+
+def size_of(prop):
+    size = prop.find("size")
+    return int(size.find("width").text), int(size.find("height").text)
+
+
+def colour_of(prop, widget):
+    """The WindowText colour, the same in every state, or an error."""
+    colours = set()
+    for group in prop.find("palette"):
+        for role in group:
+            if role.get("role") != "WindowText":
+                fail(widget, f"palette role {role.get('role')} is not shown on the page")
+            c = role.find("brush/color")
+            colours.add(tuple(int(c.find(k).text) for k in ("red", "green", "blue")))
+    if len(colours) != 1:
+        fail(widget, "the text colour must be the same when active, inactive and disabled")
+    return "#%02x%02x%02x" % colours.pop()
+
+
+class Font:
+    def __init__(self, family="sans-serif", pixels=13, bold=False, italic=False, underline=False):
+        self.family, self.pixels, self.bold, self.italic, self.underline = family, pixels, bold, italic, underline
+
+    def child(self, prop, widget):
+        font = Font(self.family, self.pixels, self.bold, self.italic, self.underline)
+        for part in prop.find("font"):
+            if part.tag == "family":
+                font.family = part.text
+            elif part.tag == "bold":
+                font.bold = part.text == "true"
+            elif part.tag == "italic":
+                font.italic = part.text == "true"
+            elif part.tag == "underline":
+                font.underline = part.text == "true"
+            else:
+                fail(widget, f"font setting {part.tag} is not known to the page")
+        return font
+
+    def css(self):
+        families = [f'"{self.family}"'] + FONT_FALLBACKS.get(self.family, ["sans-serif"])
+        return [
+            f"font-family: {', '.join(families)}",
+            f"font-size: {self.pixels}px",
+            f"font-weight: {'bold' if self.bold else 'normal'}",
+            f"font-style: {'italic' if self.italic else 'normal'}",
+            f"text-decoration: {'underline' if self.underline else 'none'}",
+        ]
+
+
+class Control:
+    def __init__(self, name, cls):
+        self.name, self.cls = name, cls
+        self.geometry = None
+        self.font = None
+        self.colour = None
+        self.text = None
+        self.enabled = True
+        self.focusable = True
+        self.aria = {}
+        self.css = []
+        self.fixed_height = None
+        self.children = []
+
+
+# Properties the page takes over, by name: each reads the value into the control.
+def apply_property(control, prop, parent_font):
+    name, w = prop.get("name"), control.name
+    if name == "geometry":
+        control.geometry = rect_of(prop)
+    elif name == "font":
+        control.font = parent_font.child(prop, w)
+    elif name == "fontPixelSize":
+        control.font = control.font or Font(parent_font.family, parent_font.pixels, parent_font.bold,
+                                            parent_font.italic, parent_font.underline)
+        control.font.pixels = number_of(prop, w)
+    elif name == "palette":
+        control.colour = colour_of(prop, w)
+    elif name in ("text", "plainText"):
+        control.text = text_of(prop, w)
+    elif name == "windowTitle":
+        control.title = text_of(prop, w)
+    elif name == "enabled":
+        control.enabled = bool_of(prop, w)
+    elif name == "accessibleName":
+        control.aria["aria-label"] = text_of(prop, w)
+    elif name == "accessibleDescription":
+        control.aria["aria-description"] = text_of(prop, w)
+    elif name == "focusPolicy":
+        policy = enum_of(prop, w)
+        if policy != "Qt::NoFocus":
+            fail(w, f"focus policy {policy} is not known to the page")
+        control.focusable = False
+    elif name == "cursor":
+        shape = prop.find("cursorShape").text
+        if shape != "PointingHandCursor":
+            fail(w, f"cursor {shape} is not known to the page")
+        control.css.append("cursor: pointer")
+    elif name == "alignment":
+        if enum_of(prop, w) != "Qt::AlignCenter":
+            fail(w, f"alignment {enum_of(prop, w)} is not known to the page")
+        control.css.append("text-align: center")
+    elif name in ("minimumSize", "maximumSize"):
+        height = size_of(prop)[1]
+        if name == "minimumSize":
+            control.min_height = height
+        else:
+            control.max_height = height
+    elif name in ("verticalScrollBarPolicy", "horizontalScrollBarPolicy"):
+        if enum_of(prop, w) != "Qt::ScrollBarAlwaysOff":
+            fail(w, f"{name} {enum_of(prop, w)} is not known to the page")
+        control.css.append("overflow: hidden")
+    elif name == "lineWrapMode":
+        if enum_of(prop, w) != "QPlainTextEdit::WidgetWidth":
+            fail(w, f"line wrap {enum_of(prop, w)} is not known to the page")
+        control.css.append("white-space: pre-wrap")
+    elif name == "tabChangesFocus":
+        # A text area of the page always leaves Tab to the focus chain.
+        if not bool_of(prop, w):
+            fail(w, "a text box that takes Tab is not known to the page")
+    elif name == "frameShape":
+        if enum_of(prop, w) != "QFrame::NoFrame":
+            fail(w, f"frame {enum_of(prop, w)} is not known to the page")
+    elif name == "widgetResizable":
+        if bool_of(prop, w):
+            fail(w, "a resizable scrolled widget is not known to the page")
+    elif name == "autoDefault":
+        pass  # a page's buttons take Enter when they have the focus, as these do
+    elif name == "Tag" and control.cls == "KeyButton":
+        pass  # the key's digit is the game's; the first activation sets it
+    else:
+        fail(w, f"property {name} is not known to the page")
+
+
+def read_widget(element, parent_font):
+    cls, name = element.get("class"), element.get("name")
+    if cls not in CLASSES:
+        fail(name, f"widget class {cls} is not known to the page")
+    control = Control(name, cls)
+    for prop in element.findall("property"):
+        apply_property(control, prop, parent_font)
+    font = control.font or parent_font
+    control.font = font
+    for child in element:
+        if child.tag == "widget":
+            control.children.append(read_widget(child, font))
+        elif child.tag == "layout":
+            control.children.extend(read_layout(child, font))
+        elif child.tag not in ("property",):
+            fail(name, f"<{child.tag}> is not known to the page")
+    return control
+
+
+def read_layout(element, font):
+    cls, name = element.get("class"), element.get("name")
+    if cls != "QVBoxLayout":
+        fail(name, f"layout {cls} is not known to the page")
+    for prop in element.findall("property"):
+        if prop.get("name") not in ("spacing", "leftMargin", "topMargin", "rightMargin", "bottomMargin"):
+            fail(name, f"layout property {prop.get('name')} is not known to the page")
+        if number_of(prop, name) != 0:
+            fail(name, "only a layout without spacing or margins is known to the page")
+    items = []
+    for item in element.findall("item"):
+        widget = item.find("widget")
+        if widget is None:
+            fail(name, "only widgets are known to the page in a layout")
+        control = read_widget(widget, font)
+        control.in_layout = True
+        items.append(control)
+    return items
+
+
+def place_layout(form):
+    """A column over the form's full width: items of fixed height keep it, the rest share what is left."""
+    _, _, width, height = form.geometry
+    items = [c for c in form.children if getattr(c, "in_layout", False)]
+    fixed = {}
+    for item in items:
+        low, high = getattr(item, "min_height", None), getattr(item, "max_height", None)
+        if low is not None and low == high:
+            fixed[item.name] = low
+        elif low is not None or high is not None:
+            fail(item.name, "only a fixed height is known to the page in a layout")
+    stretch = [i for i in items if i.name not in fixed]
+    left = height - sum(fixed.values())
+    y = 0
+    for item in items:
+        h = fixed.get(item.name, left // max(1, len(stretch)))
+        item.geometry = (0, y, width, h)
+        y += h
+
+
+def flatten(control, dx=0, dy=0, out=None):
+    """Every control with its place on the form."""
+    if out is None:
+        out = []
+    x, y, w, h = control.geometry
+    control.place = (dx + x, dy + y, w, h)
+    out.append(control)
+    for child in control.children:
+        flatten(child, dx + x, dy + y, out)
+    return out
+
+
+def css_rules(controls):
+    rules = []
+    for c in controls:
+        x, y, w, h = c.place
+        decl = [f"left: {x}px", f"top: {y}px", f"height: {h}px"]
+        # A label grows to the right from its place, as wide as its text.
+        decl.append(f"min-width: {w}px" if c.cls == "QLabel" else f"width: {w}px")
+        if c.cls in ("QLabel", "ClickLabel"):
+            decl.append(f"line-height: {h}px")
+        decl += c.font.css()
+        if c.colour:
+            decl.append(f"color: {c.colour}")
+        decl += dict.fromkeys(c.css)  # once each, in the order met
+        rules.append(f"#{c.name} {{\n" + "".join(f"  {d};\n" for d in decl) + "}\n")
+    return "".join(rules)
+
+
+def attributes(c, extra=()):
+    attrs = [("id", c.name)] + list(extra)
+    attrs += sorted(c.aria.items())
+    if not c.enabled:
+        attrs.append(("disabled", None))
+    return "".join(f" {k}" if v is None else f' {k}="{html.escape(v)}"' for k, v in attrs)
+
+
+def html_of(c, link):
+    if c.cls == "QPlainTextEdit":
+        # The parser drops one line break after the start tag; give it one to drop.
+        return (f"<textarea{attributes(c, [('spellcheck', 'false'), ('autocomplete', 'off')])} autofocus>\n"
+                f"{html.escape(c.text or '', quote=False)}</textarea>")
+    if c.cls in ("QPushButton", "KeyButton"):
+        return f'<button{attributes(c, [("type", "button")])}>{html.escape(c.text or "")}</button>'
+    if c.cls == "QLabel":
+        return f'<div{attributes(c, [("role", "status")])}>{html.escape(c.text or "")}</div>'
+    if c.cls == "ClickLabel":
+        text, address = link
+        extra = [("href", address), ("target", "_blank"), ("rel", "noopener noreferrer")]
+        if not c.focusable:
+            extra.append(("tabindex", "-1"))
+        return f"<a{attributes(c, extra)}>{html.escape(text)}</a>"
+    raise AssertionError(c.cls)
+
+
+CSP = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; "
+       "connect-src 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none'; form-action 'none'")
+
+
+def page(form, controls, tab_order, links):
+    by_name = {c.name: c for c in controls}
+    for name in tab_order:
+        if name not in by_name:
+            fail(name, "is in the tab order but not on the form")
+    leaves = [c for c in controls if c.cls not in ("QWidget", "QScrollArea")]
+    # The page's focus goes in document order: the tab stops first, in the stored order.
+    ordered = [by_name[n] for n in tab_order] + [c for c in leaves if c.name not in tab_order]
+    for c in controls:
+        if c.cls == "ClickLabel" and c.name not in links:
+            fail(c.name, "a clickable label needs its text and address (--link)")
+    body = "\n".join("    " + html_of(c, links.get(c.name)) for c in ordered)
+    title = html.escape(getattr(form, "title", form.name))
+    return f"""<!DOCTYPE html>
+<html lang="en">
+<head>
+  <meta charset="utf-8">
+  <meta http-equiv="Content-Security-Policy" content="{CSP}">
+  <meta name="viewport" content="width=device-width, initial-scale=1">
+  <meta name="theme-color" content="#efefef">
+  <title>{title}</title>
+  <link rel="manifest" href="manifest.webmanifest">
+  <link rel="icon" href="icon-192.png">
+  <link rel="stylesheet" href="dorvane.css">
+  <link rel="stylesheet" href="layout.css">
+  <link rel="preload" href="dorvane_web.wasm" as="fetch" type="application/wasm" crossorigin>
+  <script src="dorvane_web.js" defer></script>
+  <script src="dorvane.js" defer></script>
+</head>
+<body>
+  <div id="screen">
+  <main id="Form1" aria-label="{title}">
+{body}
+  </main>
+  </div>
+</body>
+</html>
+"""
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("ui")
+    parser.add_argument("out")
+    parser.add_argument("--link", nargs=3, action="append", default=[], metavar=("NAME", "TEXT", "ADDRESS"))
+    args = parser.parse_args()
+    root = ET.parse(args.ui).getroot()
+    for child in root:
+        if child.tag not in ("class", "widget", "customwidgets", "tabstops", "connections", "resources"):
+            fail(args.ui, f"<{child.tag}> is not known to the page")
+    for part in ("connections", "resources"):
+        if root.find(part) is not None and len(root.find(part)):
+            fail(args.ui, f"{part} are not known to the page")
+    for custom in root.iterfind("customwidgets/customwidget"):
+        if custom.find("class").text not in CLASSES:
+            fail(custom.find("class").text, "custom widget class is not known to the page")
+    form_element = root.find("widget")
+    form = read_widget(form_element, Font())
+    place_layout(form)
+    controls = flatten(form)
+    form.place = (0, 0) + form.place[2:]
+    tab_order = [t.text for t in root.iterfind("tabstops/tabstop")]
+    links = {name: (text, address) for name, text, address in args.link}
+    w, h = form.geometry[2:]
+    css = (f"/* Made from {args.ui.rsplit('/', 1)[-1]} by uigen.py: edit the layout, not this file. */\n"
+           f"#Form1 {{\n  width: {w}px;\n  height: {h}px;\n" + "".join(f"  {d};\n" for d in form.font.css()) + "}\n"
+           + css_rules([c for c in controls if c is not form and c.cls not in ("QWidget", "QScrollArea")]))
+    # Both made before either is written: a refused layout leaves no half page.
+    index = page(form, controls, tab_order, links)
+    with open(f"{args.out}/index.html", "w", encoding="utf-8") as f:
+        f.write(index)
+    with open(f"{args.out}/layout.css", "w", encoding="utf-8") as f:
+        f.write(css)
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except LayoutError as error:
+        print(f"uigen.py: {error}", file=sys.stderr)
+        sys.exit(1)
