@@ -3,7 +3,7 @@
 target_sources(dorvane_platform PRIVATE sound_win.cpp shell_win.cpp application_win.cpp fonts_win.cpp)
 target_link_libraries(dorvane_platform PUBLIC winmm shell32)
 
-# The game's two sounds, and the beep, are WAVE resources of every program that
+# The game's two sounds are WAVE resources of every program that
 # links the platform: PlaySound finds them by name there, and plays the
 # system's default sound for a name it does not find.
 configure_file(sounds.rc.in ${CMAKE_CURRENT_BINARY_DIR}/sounds.rc @ONLY)
