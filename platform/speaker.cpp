@@ -10,10 +10,46 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include <pulse/context.h>
+#include <pulse/mainloop.h>
+
+#include <chrono>
+
 namespace {
 
 const QString soundFolder = QStringLiteral(":/sounds/");
 const QString defaultSound = QStringLiteral("beep.wav");
+
+// Whether a sound server answers now, found the way Qt Multimedia finds it
+// (the same client library and settings), within half a second at most.
+bool soundServerAnswers()
+{
+    pa_mainloop* loop = pa_mainloop_new();
+    if (!loop)
+        return false;
+    pa_context* context = pa_context_new(pa_mainloop_get_api(loop), "dorvane");
+    bool ready = false;
+    if (context && pa_context_connect(context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) >= 0) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        for (;;) {
+            const pa_context_state_t state = pa_context_get_state(context);
+            if (state == PA_CONTEXT_READY) {
+                ready = true;
+                break;
+            }
+            if (!PA_CONTEXT_IS_GOOD(state) || std::chrono::steady_clock::now() > deadline)
+                break;
+            if (pa_mainloop_prepare(loop, 50 * 1000) < 0 || pa_mainloop_poll(loop) < 0
+                || pa_mainloop_dispatch(loop) < 0)
+                break;
+        }
+        pa_context_disconnect(context);
+    }
+    if (context)
+        pa_context_unref(context);
+    pa_mainloop_free(loop);
+    return ready;
+}
 
 // One effect per sound, owned by the application so that it goes before
 // the audio backend does.
@@ -21,12 +57,16 @@ class Speaker {
 public:
     void prepare()
     {
+        if (!serverFound())
+            return;
         for (const char* name : {"tada.wav", "balloon.wav", "beep.wav"})
             effectFor(QString::fromLatin1(name));
     }
 
     void play(const QString& name)
     {
+        if (!serverFound())
+            return;
         QSoundEffect* effect = effectFor(QFile::exists(soundFolder + name) ? name : defaultSound);
         if (playing && playing != effect)
             playing->stop();
@@ -36,6 +76,18 @@ public:
     }
 
 private:
+    // Qt Multimedia asks for a sound server once, when first used, and stays
+    // silent for the rest of the run if none answered then (it reconnects
+    // only to a server it once had). So it is not used until one answers;
+    // until then every sound asks again, and the first after a server
+    // starts plays.
+    bool serverFound()
+    {
+        if (!found)
+            found = soundServerAnswers();
+        return found;
+    }
+
     QSoundEffect* effectFor(const QString& name)
     {
         QPointer<QSoundEffect>& effect = effects[name];
@@ -48,6 +100,7 @@ private:
 
     QHash<QString, QPointer<QSoundEffect>> effects;
     QPointer<QSoundEffect> playing;
+    bool found = false;
 };
 
 Speaker& speaker()

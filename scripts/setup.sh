@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and be tested.
-# Usage: scripts/setup.sh [play|package|test|memcheck|bench|web|windows]
+# Usage: scripts/setup.sh [play|package|test|memcheck|bench|web|orca|windows]
 set -euo pipefail
 
+# The speaker asks the sound server itself (libpulse-dev) whether it is there yet.
 packages=(cmake ninja-build g++ pkgconf
-          qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6opengl6-dev
+          qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6opengl6-dev libpulse-dev
           fonts-liberation librsvg2-bin)
 # To make the Debian package: cpack finds the binaries with file and their libraries with
 # dpkg-shlibdeps (dpkg-dev).
@@ -15,10 +16,11 @@ case "${1:-play}" in
     # The tests start their own X server, Wayland compositor and sound server, check the
     # desktop files (desktop-file-utils, appstream), start the game from its menu entry
     # (libgtk-3-bin's gtk-launch), run it under a window manager (openbox) and check the
-    # package (lintian).
+    # package (lintian). The screen reader's view needs a session bus and the
+    # accessibility bus (at-spi2-core).
     test|memcheck) packages+=(xvfb xauth x11-utils xdotool imagemagick weston qt6-wayland openbox
                               pulseaudio pulseaudio-utils desktop-file-utils appstream
-                              libgtk-3-bin lintian "${package_tools[@]}") ;;&
+                              libgtk-3-bin lintian dbus-daemon at-spi2-core "${package_tools[@]}") ;;&
     memcheck) packages+=(valgrind) ;;
     test) ;;
     # The benchmarks: Google Benchmark, and the start-up probe, an X client
@@ -30,12 +32,14 @@ case "${1:-play}" in
     web) packages+=(emscripten python3 chromium)
          command -v node >/dev/null || packages+=(nodejs)
          command -v npm >/dev/null || packages+=(npm) ;;
+    # The game played under the Orca screen reader (tests/desktop/orca.sh).
+    orca) packages+=(orca xvfb xdotool dbus-daemon at-spi2-core libglib2.0-bin) ;;
     # The Windows build: Debian's mingw-w64 (posix threads) cross-builds Qt's own source
     # (apt-get source, which dpkg-dev unpacks) and the game; Wine runs the tests on a
     # private Xvfb; NSIS makes the installer; unzip and xdotool try the packages.
     windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                         wine wine64 nsis dpkg-dev xz-utils xvfb xauth xdotool unzip) ;;
-    *) echo "usage: $0 [play|package|test|memcheck|bench|web|windows]" >&2; exit 2 ;;
+    *) echo "usage: $0 [play|package|test|memcheck|bench|web|orca|windows]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTextDocument>
+#include <QTextBlock>
 #include <QUrl>
 
 #include <algorithm>
@@ -35,6 +36,23 @@ void applyPixelSizes(QWidget* form)
         font.setPixelSize(size.toInt());
         widget->setFont(font);
     }
+}
+
+// What a screen reader says of an answer: the answer, and in words whether
+// it holds, since "<>" is no word.
+QString spokenAnswer(const QString& answer)
+{
+    const bool holds = !answer.contains(QLatin1String("<>"));
+    return answer + (holds ? QStringLiteral(". The equation holds.") : QStringLiteral(". The equation does not hold."));
+}
+
+// The last line of the text box (its text ends in a line break).
+QString lastLine(const QPlainTextEdit* memo)
+{
+    QTextBlock block = memo->document()->lastBlock();
+    if (block.text().isEmpty() && block.previous().isValid())
+        block = block.previous();
+    return block.text();
 }
 
 } // namespace
@@ -112,6 +130,8 @@ void TForm1::FormActivate(QObject*)
 {
     MemoLines lines(Memo1);
     play.FormActivate({Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9}, lines);
+    // The screen reader reads the new window itself; the start needs no announcement.
+    announcer->cancel();
 }
 
 void TForm1::ResetBtnClick(QObject*)
@@ -127,8 +147,13 @@ void TForm1::KeyBtnClick(QObject* Sender)
 
 void TForm1::SolveBtnClick(QObject*)
 {
-    MemoLines lines(Memo1);
-    play.SolveBtnClick(lines);
+    {
+        NameChangesHeld held({Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9});
+        MemoLines lines(Memo1);
+        play.SolveBtnClick(lines);
+    }
+    // The report itself is read from the text box, on request.
+    announcer->say(QStringLiteral("Solve's report is in the text box. ") + lastLine(Memo1).trimmed() + QLatin1Char('.'));
 }
 
 void TForm1::StaticText1Click(QObject*)
@@ -139,9 +164,11 @@ void TForm1::StaticText1Click(QObject*)
 // The answer grows to the right from its place, as wide as its text.
 void TForm1::ShowAnswer(const std::string& text)
 {
-    AnsLbl->setText(QString::fromStdString(text));
+    const QString answer = QString::fromStdString(text);
+    AnsLbl->setText(answer);
     AnsLbl->resize(AnsLbl->sizeHint().width(), AnsLbl->height());
     fitScrollRange();
+    announcer->say(spokenAnswer(answer));
 }
 
 // The answer and the credit line keep their colours on a light desktop; on

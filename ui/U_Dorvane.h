@@ -1,5 +1,6 @@
 #pragma once
 
+#include "announcer.h"
 #include "memolines.h"
 #include "play.h"
 #include "ui_U_Dorvane.h"
@@ -33,6 +34,7 @@ private:
     void keepOnScreen();
 
     dorvane::Play play{*this};
+    Announcer* announcer = new Announcer(this);
     bool activated = false;
     bool placedInFrame = false;
     QColor answerColour, creditColour; // as the layout stores them

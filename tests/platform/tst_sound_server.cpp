@@ -1,8 +1,12 @@
 // The sounds reach a real sound server: a private PulseAudio with a null
 // sink, recorded from the sink's monitor. A new sound cuts off the old one.
+// Built a second time with DORVANE_SERVER_STARTS_LATE: the game has sounded
+// before any server was there, then the server starts, and the sounds after
+// it are heard all the same.
 
 #include "childserver.h"
 #include "sound.h"
+#include "speakerstate.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,6 +23,15 @@ constexpr int rate = 22050;      // what we record at, mono 16-bit
 constexpr int loud = 600;        // a sample above this is sound, not silence
 childserver::Started server = childserver::Started::Failed;
 QString serverAddress;
+QString serverProgram;
+QStringList serverArguments, serverEnvironment;
+QString serverSocket;
+childserver::Server pulseaudio;
+
+bool startServer()
+{
+    return pulseaudio.start(serverProgram, serverArguments, serverEnvironment) && pulseaudio.waitForPath(serverSocket);
+}
 
 // Seconds from the first sample above a tenth of the loudest to the last:
 // the same measure whatever volume the server plays at.
@@ -63,6 +76,16 @@ private slots:
     {
         if (server == childserver::Started::Missing)
             QSKIP("pulseaudio is not installed");
+#ifdef DORVANE_SERVER_STARTS_LATE
+        QVERIFY2(server == childserver::Started::Failed && !pulseaudio.running(), "a server is already there");
+        // The game sounds, and loads its speaker, with no server to hear it.
+        dorvane::platform::playSound("balloon.wav");
+        QVERIFY(speakerLoaded());
+        QTest::qWait(200);
+        dorvane::platform::playSound("tada.wav");
+        if (startServer())
+            server = childserver::Started::Ready;
+#endif
         QVERIFY2(server == childserver::Started::Ready, "pulseaudio did not start");
         QVERIFY2(!QStandardPaths::findExecutable("parec").isEmpty(), "parec is not installed");
         recorder.start("parec", {"--server=" + serverAddress, "--device=dorvane_speaker.monitor",
@@ -126,7 +149,6 @@ int main(int argc, char** argv)
     // The server lives in a folder of its own, with a home of its own: it
     // runs as whoever runs the tests, root included, and touches nothing else.
     QTemporaryDir folder;
-    childserver::Server pulseaudio;
     const QString program = QStandardPaths::findExecutable("pulseaudio");
     if (program.isEmpty()) {
         server = childserver::Started::Missing;
@@ -143,17 +165,20 @@ int main(int argc, char** argv)
             client.write("autospawn = no\n");
             client.close();
             const QString home = folder.path();
-            const bool started = pulseaudio.start(program,
-                {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "-F", script.fileName()},
-                {"HOME=" + home, "XDG_RUNTIME_DIR=" + home, "PULSE_RUNTIME_PATH=" + home,
-                 "XDG_CONFIG_HOME=" + home + "/config", "PULSE_STATE_PATH=" + home + "/state",
-                 "DISPLAY=", "DBUS_SESSION_BUS_ADDRESS=disabled:"});
-            if (started && pulseaudio.waitForPath(socket)) {
+            serverProgram = program;
+            serverArguments = {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                               "-F", script.fileName()};
+            serverEnvironment = {"HOME=" + home, "XDG_RUNTIME_DIR=" + home, "PULSE_RUNTIME_PATH=" + home,
+                                 "XDG_CONFIG_HOME=" + home + "/config", "PULSE_STATE_PATH=" + home + "/state",
+                                 "DISPLAY=", "DBUS_SESSION_BUS_ADDRESS=disabled:"};
+            serverSocket = socket;
+            serverAddress = "unix:" + socket;
+            qputenv("PULSE_SERVER", serverAddress.toLocal8Bit());
+            qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(client.fileName()));
+#ifndef DORVANE_SERVER_STARTS_LATE
+            if (startServer())
                 server = childserver::Started::Ready;
-                serverAddress = "unix:" + socket;
-                qputenv("PULSE_SERVER", serverAddress.toLocal8Bit());
-                qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(client.fileName()));
-            }
+#endif
         }
     }
     int result = 0;
@@ -162,6 +187,7 @@ int main(int argc, char** argv)
         SoundServerTest test;
         result = QTest::qExec(&test, argc, argv);
     }
+    pulseaudio.stop();
     return result;
 }
 #include "tst_sound_server.moc"

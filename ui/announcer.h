@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// Tells a screen reader what just happened in the window, without showing
+// anything: an invisible notification that screen readers speak when it
+// appears. Messages said while one handler runs make one announcement, the
+// last one, once the event loop is back.
+class Announcer : public QObject {
+    Q_OBJECT
+public:
+    explicit Announcer(QObject* parent);
+
+    void say(const QString& message);
+    // Drops a message not yet announced.
+    void cancel();
+    // The last message announced (what the notification reads).
+    QString message() const { return current; }
+
+private:
+    void announce();
+
+    QString pending;
+    QString current;
+    bool queued = false;
+};
+
+// While one lives, the given controls' name changes are kept from assistive
+// technology; when it goes, each control whose name then differs reports one
+// change. Solve tries every exchange on the keys themselves: thousands of
+// passing names that would keep a screen reader busy long after the report.
+class NameChangesHeld {
+public:
+    explicit NameChangesHeld(const QList<QObject*>& controls);
+    ~NameChangesHeld();
+    NameChangesHeld(const NameChangesHeld&) = delete;
+    NameChangesHeld& operator=(const NameChangesHeld&) = delete;
+
+private:
+    QList<QObject*> controls;
+    QStringList namesBefore;
+};
