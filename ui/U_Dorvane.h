@@ -34,8 +34,9 @@ private:
     void keepOnScreen();
 
     dorvane::Play play{*this};
-    Announcer* announcer = new Announcer(this);
+    // Set before the announcer is made: making a child sends the window an event.
     bool activated = false;
     bool placedInFrame = false;
+    Announcer* announcer = new Announcer(this);
     QColor answerColour, creditColour; // as the layout stores them
 };
