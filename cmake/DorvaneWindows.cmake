@@ -60,12 +60,13 @@ set(CPACK_GENERATOR ZIP NSIS)
 # The zip unpacks to one folder named like itself (the installer has no such folder).
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/DorvaneCPackWindows.cmake)
 
-# The installer: the Start menu entry, an uninstaller (also listed in the
-# system's list of programs), and a choice of installing for this user or for
-# everyone. Silent installs (/S) take the per-user default, or /AllUsers.
+# The installer: the Start menu entry and an uninstaller, also listed in the
+# system's list of programs.
 # A 64-bit installer for the 64-bit game: it needs no 32-bit Windows layer,
-# and it writes to the 64-bit Program Files and registry.
-set(CPACK_NSIS_DEFINES "  Target amd64-unicode")
+# and it writes to the 64-bit Program Files and registry. It asks an
+# administrator to elevate and installs for everyone; anyone else installs
+# for themselves, into their documents, without being asked for a password.
+set(CPACK_NSIS_DEFINES "  Target amd64-unicode\n  RequestExecutionLevel highest")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME Dorvane)
 set(CPACK_NSIS_DISPLAY_NAME Dorvane)
