@@ -15,6 +15,8 @@ cmake --build --preset windows
 # server first started without one cannot make windows later), so that each
 # test starts in a fraction of a second instead of starting Wine anew.
 export WINEPREFIX="$PWD/build/windows/wine" WINEDEBUG=-all
+# No .NET or HTML engine: a new prefix would offer to download them.
+export WINEDLLOVERRIDES="mscoree=;mshtml="
 work=$(mktemp -d)
 xvfb_pid=
 cleanup() {

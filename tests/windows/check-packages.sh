@@ -39,6 +39,8 @@ for _ in $(seq 200); do
 done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=:$(cat "$work/display") WINEDEBUG=-all
+# No .NET or HTML engine: a new prefix would offer to download them.
+export WINEDLLOVERRIDES="mscoree=;mshtml="
 # Nothing of the build's: no DLL folders, no Qt settings.
 unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM WINEQT_PLUGIN_PATH WINEQT_QPA_PLATFORM
 
