@@ -1,6 +1,7 @@
 // The latency of the window's clicks, on the real window under the offscreen
 // platform: one exchange, Solve and Reset, then Reset and Solve with a text
-// box the player has filled, and the search alone on keys in memory.
+// box the player has filled, the search alone on keys in memory, and pastes
+// at the end of the text box (one long word, words, lines) until drawn.
 //
 // Run: build/bench/bench/dorvane_bench_window [--benchmark_filter=REGEX]
 // Each is run several times; the medians are the figures to read.
@@ -252,6 +253,53 @@ void registerFilled()
     }
 }
 
+// ---- a paste at the end of the text box, until it is drawn --------------------
+
+enum Pasted { OneWord, Words, Lines };
+
+QString pastedText(Pasted kind, int length)
+{
+    switch (kind) {
+    case OneWord:
+        return QString(length, 'w');
+    case Words:
+        return QStringLiteral("one long line of words ").repeated(length / 23);
+    case Lines:
+        break;
+    }
+    return QStringLiteral("a line the player pasted, number\n").repeated(length / 32);
+}
+
+void Paste(benchmark::State& state, Pasted kind, int length)
+{
+    const QString text = pastedText(kind, length);
+    for (auto _ : state) {
+        state.PauseTiming();
+        click(control("ResetBtn"));
+        memo()->setPlainText(statement);
+        memo()->moveCursor(QTextCursor::End);
+        settle();
+        state.ResumeTiming();
+        memo()->insertPlainText(text);
+        memo()->repaint();
+        settle();
+    }
+    click(control("ResetBtn"));
+    memo()->setPlainText(statement);
+}
+
+void registerPastes()
+{
+    struct Case { const char* name; Pasted kind; int length; };
+    const int megabyte = 1024 * 1024;
+    for (const Case& paste : {Case{"one_200000_letter_word", OneWord, 200000}, Case{"one_2MB_word", OneWord, 2 * megabyte},
+                              Case{"one_10MB_word", OneWord, 10 * megabyte}, Case{"10MB_of_words", Words, 10 * megabyte},
+                              Case{"10MB_of_lines", Lines, 10 * megabyte}})
+        benchmark::RegisterBenchmark((std::string("Paste_") + paste.name).c_str(), Paste, paste.kind, paste.length)
+            ->Unit(benchmark::kMillisecond)->Iterations(paste.length > 2 * megabyte ? 2 : 5)->Repetitions(3)
+            ->ReportAggregatesOnly(true);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -273,6 +321,7 @@ int main(int argc, char** argv)
     click(control("ResetBtn"));
 
     registerFilled();
+    registerPastes();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

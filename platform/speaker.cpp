@@ -22,14 +22,17 @@ const QString defaultSound = QStringLiteral("beep.wav");
 
 // Whether a sound server answers now, found the way Qt Multimedia finds it
 // (the same client library and settings), within half a second at most.
-bool soundServerAnswers()
+// Only the first ask may start a server where the settings allow it, as Qt
+// Multimedia's own would have done.
+bool soundServerAnswers(bool mayStartOne)
 {
     pa_mainloop* loop = pa_mainloop_new();
     if (!loop)
         return false;
     pa_context* context = pa_context_new(pa_mainloop_get_api(loop), "dorvane");
     bool ready = false;
-    if (context && pa_context_connect(context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) >= 0) {
+    const pa_context_flags_t flags = mayStartOne ? PA_CONTEXT_NOFLAGS : PA_CONTEXT_NOAUTOSPAWN;
+    if (context && pa_context_connect(context, nullptr, flags, nullptr) >= 0) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
         for (;;) {
             const pa_context_state_t state = pa_context_get_state(context);
@@ -84,7 +87,8 @@ private:
     bool serverFound()
     {
         if (!found)
-            found = soundServerAnswers();
+            found = soundServerAnswers(!asked);
+        asked = true;
         return found;
     }
 
@@ -101,6 +105,7 @@ private:
     QHash<QString, QPointer<QSoundEffect>> effects;
     QPointer<QSoundEffect> playing;
     bool found = false;
+    bool asked = false;
 };
 
 Speaker& speaker()

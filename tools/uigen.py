@@ -198,6 +198,12 @@ def apply_property(control, prop, parent_font):
     elif name == "widgetResizable":
         if bool_of(prop, w):
             fail(w, "a resizable scrolled widget is not known to the page")
+    elif name == "sizePolicy":
+        # In the page's column an item without a fixed height takes what is left, whatever its policy.
+        policy = prop.find("sizepolicy")
+        if any(int(policy.find(k).text) != 0 for k in ("horstretch", "verstretch")):
+            fail(w, "a stretch factor is not known to the page")
+        control.size_policy = True
     elif name == "autoDefault":
         pass  # a page's buttons take Enter when they have the focus, as these do
     elif name == "Tag" and control.cls == "KeyButton":
@@ -230,6 +236,11 @@ def read_layout(element, font):
     if cls != "QVBoxLayout":
         fail(name, f"layout {cls} is not known to the page")
     for prop in element.findall("property"):
+        if prop.get("name") == "sizeConstraint":
+            # How small the desktop lets the window get; the page's window keeps its size and scales.
+            if enum_of(prop, name) not in ("QLayout::SetDefaultConstraint", "QLayout::SetNoConstraint"):
+                fail(name, f"size constraint {enum_of(prop, name)} is not known to the page")
+            continue
         if prop.get("name") not in ("spacing", "leftMargin", "topMargin", "rightMargin", "bottomMargin"):
             fail(name, f"layout property {prop.get('name')} is not known to the page")
         if number_of(prop, name) != 0:
@@ -384,6 +395,9 @@ def main():
     form = read_widget(form_element, Font())
     place_layout(form)
     controls = flatten(form)
+    for c in controls:
+        if getattr(c, "size_policy", False) and not getattr(c, "in_layout", False):
+            fail(c.name, "a size policy outside a layout is not known to the page")
     form.place = (0, 0) + form.place[2:]
     tab_order = [t.text for t in root.iterfind("tabstops/tabstop")]
     links = {name: (text, address) for name, text, address in args.link}

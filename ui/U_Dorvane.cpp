@@ -5,13 +5,16 @@
 #include "dorvane_config.h"
 #include "fonts.h"
 #include "shell.h"
-#include "wraplayout.h"
 #include "sound.h"
+#include "wraplayout.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextBlock>
 #include <QUrl>
@@ -38,6 +41,9 @@ void applyPixelSizes(QWidget* form)
     }
 }
 
+// The window's font size as the stored layout gives it.
+constexpr int windowFontPixelSize = 11;
+
 // What a screen reader says of an answer: the answer, and in words whether
 // it holds, since "<>" is no word.
 QString spokenAnswer(const QString& answer)
@@ -60,8 +66,18 @@ QString lastLine(const QPlainTextEdit* memo)
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
+    announcer = new Announcer(this);
     // The layout asks for the classic face; the platform puts in its stand-in.
     dorvane::platform::substituteFonts(this);
+    // The text box lays out its still empty text the moment it is made, in
+    // the application's font, before the layout gives it the window's: a face
+    // the window never shows would be found and loaded for that alone. While
+    // the layout is built, the application's font is the window's.
+    const QFont applicationFont = QApplication::font();
+    QFont windowFont = applicationFont;
+    windowFont.setFamilies({QStringLiteral("MS Sans Serif")});
+    windowFont.setPixelSize(windowFontPixelSize);
+    QApplication::setFont(windowFont);
     setupUi(this);
     setObjectName(QStringLiteral("Form1"));
     auto* memoText = new QTextDocument(Memo1);
@@ -70,7 +86,8 @@ TForm1::TForm1(QWidget* parent)
     Memo1->setDocument(memoText);
     setWindowIcon(QIcon(QPixmap(dorvane_icon)));
     applyPixelSizes(this);
-    move(192, 107);
+    QApplication::setFont(applicationFont);
+    move(storedPlace);
     StaticText1->setText(QStringLiteral(DORVANE_CREDIT_TEXT));
     answerColour = AnsLbl->palette().color(QPalette::WindowText);
     creditColour = StaticText1->palette().color(QPalette::WindowText);
@@ -103,14 +120,14 @@ bool TForm1::event(QEvent* event)
         showReadableColours();
         break;
     case QEvent::Show:
-        keepOnScreen();
-        break;
     case QEvent::WindowActivate:
-        // The window manager's frame is known once the window is up.
-        if (!placedInFrame) {
-            placedInFrame = true;
+    case QEvent::Move:
+        // Placed again as the window manager frames and places the new
+        // window, in its first moments on the screen.
+        if (event->type() == QEvent::Show && !placing.isValid())
+            placing.start();
+        if (isVisible() && placing.isValid() && placing.elapsed() < 2000)
             keepOnScreen();
-        }
         break;
     default:
         break;
@@ -208,23 +225,33 @@ void TForm1::keepOnScreen()
         return;
     const QRect room = screen->availableGeometry();
     const QRect frame = frameGeometry();
-    if (room.contains(frame))
-        return;
-    const QSize border = frame.size() - size();
-    const QSize fitting = size().boundedTo(room.size() - border);
+    const QRect inside = geometry();
+    QMargins border(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                    frame.bottom() - inside.bottom());
+    const auto sane = [](int side) { return side >= 0 && side < 100; };
+    if (frame == inside || !sane(border.left()) || !sane(border.top()) || !sane(border.right())
+        || !sane(border.bottom())) {
+        // The frame is not known yet (or Qt caught it half made): allow for
+        // a title bar and borders as the style draws them.
+        const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        const int side = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+        border = QMargins(side, title + side, side, side);
+    }
+    const QSize edges(border.left() + border.right(), border.top() + border.bottom());
+    const QSize fitting = size().boundedTo(room.size() - edges);
     if (fitting != size())
         resize(fitting);
-    // Each way the window already fits, it stays where it is.
+    // Each way the window fits at its stored place, it stays there.
     const auto into = [](int start, int length, int roomStart, int roomLength) {
         if (start >= roomStart && start + length <= roomStart + roomLength)
-            return 0;
-        return std::clamp(start, roomStart, roomStart + roomLength - length) - start;
+            return start;
+        return std::clamp(start, roomStart, roomStart + roomLength - length);
     };
-    const QSize outer = fitting + border;
-    const QPoint by(into(frame.x(), outer.width(), room.x(), room.width()),
-                    into(frame.y(), outer.height(), room.y(), room.height()));
-    if (!by.isNull())
-        move(pos() + by);
+    const QSize outer = fitting + edges;
+    const QPoint place(into(storedPlace.x(), outer.width(), room.x(), room.width()),
+                       into(storedPlace.y(), outer.height(), room.y(), room.height()));
+    if (pos() != place)
+        move(place);
 }
 
 void TForm1::PlaySound(const std::string& name)

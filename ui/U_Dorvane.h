@@ -5,6 +5,7 @@
 #include "play.h"
 #include "ui_U_Dorvane.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 // The game's one window: the puzzle text, the keypad, the answer, Solve,
@@ -34,9 +35,11 @@ private:
     void keepOnScreen();
 
     dorvane::Play play{*this};
-    // Set before the announcer is made: making a child sends the window an event.
     bool activated = false;
-    bool placedInFrame = false;
-    Announcer* announcer = new Announcer(this);
+    QElapsedTimer placing; // since the window was first shown
+    const QPoint storedPlace{192, 107};
     QColor answerColour, creditColour; // as the layout stores them
+    // Made in the constructor's body: a child made sooner would send the
+    // window an event before its members are set.
+    Announcer* announcer = nullptr;
 };

@@ -36,19 +36,21 @@ QColor readableOn(const QColor& wanted, const QColor& background)
         return wanted;
     float hue, saturation, lightness, alpha;
     wanted.toHsl().getHslF(&hue, &saturation, &lightness, &alpha);
+    // In the 8-bit colour the screen shows.
+    const auto lightened = [&](float to) { return QColor(QColor::fromHslF(hue, saturation, to, alpha).rgba()); };
     // The least lightening that reads: contrast grows with lightness on a
     // dark background, so halve the interval between the colour and white.
     float low = lightness, high = 1.0f;
-    if (contrast(QColor::fromHslF(hue, saturation, high, alpha), background) < readable)
-        return QColor::fromHslF(hue, saturation, high, alpha).toRgb();
+    if (contrast(lightened(high), background) < readable)
+        return lightened(high);
     for (int step = 0; step < 16; ++step) {
         const float middle = (low + high) / 2;
-        if (contrast(QColor::fromHslF(hue, saturation, middle, alpha), background) >= readable)
+        if (contrast(lightened(middle), background) >= readable)
             high = middle;
         else
             low = middle;
     }
-    return QColor::fromHslF(hue, saturation, high, alpha).toRgb();
+    return lightened(high);
 }
 
 } // namespace colours

@@ -54,10 +54,10 @@
   })();
 
   // The whole window shows on a narrow screen, scaled the same both ways.
-  const screen = byId('screen');
+  const room = byId('screen');
   const fit = () => {
     form.style.zoom = '';
-    const scale = Math.min(1, screen.clientWidth / form.offsetWidth, innerHeight / form.offsetHeight);
+    const scale = Math.min(1, room.clientWidth / form.offsetWidth, innerHeight / form.offsetHeight);
     if (scale < 1) form.style.zoom = String(scale);
   };
   addEventListener('resize', fit);

@@ -2,7 +2,8 @@
 # Plays the game under the Orca screen reader on a private Xvfb, with a
 # private session bus and accessibility bus, and prints what Orca spoke (the
 # "SPEECH OUTPUT" lines of its debug log; no speech synthesiser is needed).
-# The keys are pressed as a keyboard user would: Tab to a key, Space.
+# The keys are pressed as a keyboard user would: Tab to a key, Space. Fails
+# when Orca did not speak an exchange, Reset or Solve. (scripts/setup.sh orca)
 # Usage: orca.sh PROGRAM [LOG]    (the game; LOG keeps Orca's whole debug log)
 set -euo pipefail
 program=$(realpath "$1")
@@ -104,3 +105,11 @@ wait "$orca_pid" 2>/dev/null || true
 # The utterances, each under the step that caused it (both carry the time).
 { cat "$work/steps"; sed -n 's/^\([0-9:.]*\) - SPEECH OUTPUT: /\1     /p' "$work/orca.log"; } |
     sort -s -k1,1 | cut -d' ' -f2-
+
+# What must have been spoken: each exchange's answer, Reset's and Solve's.
+status=0
+for line in "729 - 456 <> 183. The equation does not hold." "729 - 546 = 183. The equation holds." \
+            "789 - 456 <> 123. The equation does not hold." "Solve's report is in the text box."; do
+    grep -qF "SPEECH OUTPUT: 'notification $line" "$work/orca.log" || { echo "Orca did not say: $line"; status=1; }
+done
+exit $status

@@ -9,6 +9,7 @@
 #include "gamewindow.h"
 #include "windowfixture.h"
 
+#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -27,28 +28,49 @@ class WindowManagerTest : public QObject, private WindowFixture {
 
     QScrollArea* area() { return control<QScrollArea>(form.get(), "scrollArea"); }
 
+    // The window with the frame the window manager gave it, as it says.
+    // (Qt's own idea of the frame sometimes lags or is caught half made.)
+    QRect frame()
+    {
+        QProcess xprop;
+        xprop.start("xprop", {"-id", QString::number(form->winId()), "_NET_FRAME_EXTENTS"});
+        xprop.waitForFinished();
+        const QString said = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+        const qsizetype equals = said.indexOf('=');
+        const QStringList sizes = said.mid(equals + 1).split(',');
+        if (equals < 0 || sizes.size() != 4)
+            return {};
+        const qreal ratio = form->devicePixelRatioF();
+        const auto logical = [&](int i) { return qRound(sizes[i].trimmed().toInt() / ratio); };
+        return form->geometry().adjusted(-logical(0), -logical(2), logical(1), logical(3));
+    }
+
     bool scrolls()
     {
         return area()->horizontalScrollBar()->isVisible() || area()->verticalScrollBar()->isVisible();
     }
 
 private slots:
-    void init()
+    // One window for all: it is placed once, as the game starts.
+    void initTestCase()
     {
         if (missing)
             QSKIP("Xvfb or openbox is not installed");
         QVERIFY2(startProblem.isEmpty(), qPrintable(startProblem));
-        QVERIFY(openWindow());
+        listenForSounds();
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get(), 20000)); // however busy the machine
         // Placed for good once the window manager has framed and activated it.
         QTRY_VERIFY(form->isActiveWindow());
-        QTRY_VERIFY(form->frameGeometry() != form->geometry());
-        QTest::qWait(100);
+        QTRY_VERIFY_WITH_TIMEOUT(!frame().isEmpty(), 10000);
+        QTest::qWait(300);
         qInfo("scale %.2f, screen %dx%d, window %d,%d %dx%d in a frame %dx%d", form->devicePixelRatioF(),
               form->screen()->size().width(), form->screen()->size().height(), form->x(), form->y(), form->width(),
-              form->height(), form->frameGeometry().width(), form->frameGeometry().height());
+              form->height(), frame().width(), frame().height());
     }
 
-    void cleanup()
+    void cleanupTestCase()
     {
         closeWindow();
     }
@@ -56,12 +78,13 @@ private slots:
     void onScreen()
     {
         const QRect room = form->screen()->availableGeometry();
-        const QRect frame = form->frameGeometry();
-        QVERIFY2(room.contains(frame), qPrintable(QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
-                                                      .arg(frame.width()).arg(frame.height())));
+        QRect framed;
+        QTRY_VERIFY2((framed = frame(), room.contains(framed)),
+                     qPrintable(QString("%1,%2 %3x%4").arg(framed.x()).arg(framed.y()).arg(framed.width())
+                                    .arg(framed.height())));
         // (To a point: at 150 % the place is rounded to whole screen pixels.)
-        const QPoint off = form->pos() - QPoint(192, 107);
-        if (room.contains(QRect(QPoint(192, 107), frame.size())))
+        const QPoint off = framed.topLeft() - QPoint(192, 107);
+        if (room.contains(QRect(QPoint(192, 107), framed.size())))
             QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1, qPrintable(QString("%1,%2").arg(form->x()).arg(form->y())));
     }
 
@@ -70,7 +93,7 @@ private slots:
     // everything without scrolling.
     void noScrollBarAtTheStoredSize()
     {
-        if (form->size() != QSize(502, 456) && form->frameGeometry().height() >= form->screen()->availableSize().height())
+        if (form->size() != QSize(502, 456) && frame().height() >= form->screen()->availableSize().height())
             QSKIP("the screen is smaller than the window");
         QVERIFY(std::abs(form->width() - 502) <= 1 && std::abs(form->height() - 456) <= 1);
         QTRY_VERIFY(!scrolls());

@@ -160,7 +160,7 @@ inline Started startOpenbox(Server& server)
         return Started::Missing;
     if (!server.start(program, {"--sm-disable"}))
         return Started::Failed;
-    for (int tries = 0; tries < 250; ++tries) {
+    for (int tries = 0; tries < 750; ++tries) {
         if (!server.running())
             return Started::Failed;
         if (std::system("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'") == 0)

@@ -91,6 +91,29 @@ class WindowTest : public QObject, private WindowFixture {
         }
     }
 
+    // A table of cases the web page's test reads too (tests/data): one row a
+    // line, columns separated by tabs, "\n" in a cell a line break.
+    static QList<QStringList> sharedTable(const char* name, int columns)
+    {
+        QFile file(QStringLiteral(DORVANE_TEST_DATA "/") + name);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            qFatal("cannot read %s", qPrintable(file.fileName()));
+        QList<QStringList> rows;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            QStringList cells = line.split('\t');
+            if (cells.size() != columns)
+                qFatal("%s: not %d columns: %s", name, columns, qPrintable(line));
+            for (QString& cell : cells)
+                cell.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+            rows << cells;
+        }
+        if (rows.isEmpty())
+            qFatal("%s has no cases", name);
+        return rows;
+    }
+
     void typeAtEnd(const QString& text)
     {
         memo()->setFocus();
@@ -124,6 +147,28 @@ private slots:
         QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
         QCOMPARE(form->font().pixelSize(), 11);
         QCOMPARE(QFontInfo(form->font()).family().isEmpty(), false);
+    }
+
+    // The window borrows the application's font while it is built: other
+    // windows (the error box) keep the desktop's font, and the text box
+    // shows and lays out its text in the window's.
+    void applicationFontKept()
+    {
+        const QFont original = QApplication::font();
+        QFont desktopFont = original;
+        desktopFont.setFamilies({"Liberation Serif"});
+        desktopFont.setPointSize(15);
+        QApplication::setFont(desktopFont);
+        {
+            TForm1 another;
+            QCOMPARE(QApplication::font(), desktopFont);
+            auto* memo = another.findChild<QPlainTextEdit*>("Memo1");
+            QCOMPARE(memo->font().families(), QStringList{"MS Sans Serif"});
+            QCOMPARE(memo->font().pixelSize(), 11);
+            QCOMPARE(memo->document()->defaultFont(), memo->font());
+            QCOMPARE(another.findChild<QPushButton*>("SolveBtn")->font(), memo->font());
+        }
+        QApplication::setFont(original);
     }
 
     void layout_data()
@@ -224,19 +269,8 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("heard");
-        QFile table(DORVANE_TEST_DATA "/play.tsv");
-        QVERIFY2(table.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(table.fileName()));
-        int rows = 0;
-        for (const QString& line : QString::fromUtf8(table.readAll()).split('\n')) {
-            if (line.isEmpty() || line.startsWith('#'))
-                continue;
-            ++rows;
-            const QStringList columns = line.split('\t');
-            QVERIFY2(columns.size() == 5, qPrintable(line));
-            QTest::newRow(qPrintable(columns[0])) << columns[1] << columns[2] << columns[3]
-                                                  << columns[4].split(',', Qt::SkipEmptyParts);
-        }
-        QVERIFY2(rows > 0, "the play table is empty");
+        for (const QStringList& row : sharedTable("play.tsv", 5))
+            QTest::newRow(qPrintable(row[0])) << row[1] << row[2] << row[3] << row[4].split(',', Qt::SkipEmptyParts);
     }
 
     void play()
@@ -279,10 +313,8 @@ private slots:
     void resetTrims_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("nothing") << "";
-        QTest::newRow("lines") << "first line\nsecond\n";
-        QTest::newRow("no final break") << "note";
-        QTest::newRow("blank lines") << "\n\n\n";
+        for (const QStringList& row : sharedTable("typed.tsv", 2))
+            QTest::newRow(qPrintable(row[0])) << row[1];
     }
 
     // Lines typed after the puzzle go on Reset; the puzzle text stays exact.
@@ -452,17 +484,17 @@ private slots:
     void solveReport_data()
     {
         QTest::addColumn<QString>("before");
-        QTest::newRow("after play") << "8245";
-        QTest::newRow("pending click") << "8";
-        QTest::newRow("solve, reset, solve") << "SR";
-        QTest::newRow("solve twice, reset between") << "SRSR";
+        QTest::addColumn<QString>("typed");
+        for (const QStringList& row : sharedTable("solve.tsv", 3))
+            QTest::newRow(qPrintable(row[0])) << row[1] << row[2];
     }
 
     void solveReport()
     {
         QFETCH(QString, before);
+        QFETCH(QString, typed);
         play(before);
-        typeAtEnd("typed below\n");
+        typeAtEnd(typed);
         play("S");
         QCOMPARE(memo()->toPlainText(), puzzleText + report.join('\n') + '\n');
     }

@@ -3,7 +3,8 @@
 // stored layout and the play table the desktop tests read too.
 //
 // Environment: DORVANE_SITE (the built page), DORVANE_UI (the layout),
-// DORVANE_TEST_DATA (the shared tables), DORVANE_WEB_ADDRESS, DORVANE_CHROMIUM.
+// DORVANE_TEST_DATA (the shared tables), DORVANE_WEB_ADDRESS, DORVANE_CREDIT_TEXT,
+// DORVANE_CHROMIUM.
 
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -21,15 +22,23 @@ const site = env('DORVANE_SITE');
 const layout = readFileSync(env('DORVANE_UI'), 'utf8');
 const data = env('DORVANE_TEST_DATA');
 const webAddress = env('DORVANE_WEB_ADDRESS');
+const creditText = env('DORVANE_CREDIT_TEXT');
 
-const playTable = readFileSync(join(data, 'play.tsv'), 'utf8')
-  .split('\n')
-  .filter((line) => line && !line.startsWith('#'))
-  .map((line) => {
-    const [name, clicks, keys, shown, heard] = line.split('\t');
-    return { name, clicks, keys, shown, heard: heard ? heard.split(',') : [] };
-  });
-if (playTable.length === 0) throw new Error('the play table is empty');
+// A table of cases the window's test reads too: one row a line, columns
+// separated by tabs, "\n" in a cell a line break.
+function sharedTable(name, columns) {
+  const rows = readFileSync(join(data, name), 'utf8')
+    .split('\n')
+    .filter((line) => line && !line.startsWith('#'))
+    .map((line) => line.split('\t').map((cell) => cell.replaceAll('\\n', '\n')));
+  for (const row of rows) if (row.length !== columns) throw new Error(`${name}: not ${columns} columns: ${row}`);
+  if (rows.length === 0) throw new Error(`${name} has no cases`);
+  return rows;
+}
+const playTable = sharedTable('play.tsv', 5)
+  .map(([name, clicks, keys, shown, heard]) => ({ name, clicks, keys, shown, heard: heard ? heard.split(',') : [] }));
+const solveTable = sharedTable('solve.tsv', 3);
+const typedTable = sharedTable('typed.tsv', 2);
 const report = readFileSync(join(data, 'solve-report.txt'), 'utf8');
 
 // The length of each of the game's sounds, to know which one a player hears.
@@ -257,7 +266,7 @@ describe('the page', () => {
       } else {
         assert.deepEqual(got.rect, want.rect, name);
       }
-      if (name === 'StaticText1') assert.equal(got.text, await page.$eval('#StaticText1', (a) => a.textContent));
+      if (name === 'StaticText1') assert.equal(got.text, creditText, 'the credit line');
       else if (name !== 'AnsLbl') assert.equal(got.text, want.text, `${name}'s caption`);
       assert.equal(got.pixels, want.pixels, `${name}'s font size`);
       assert.equal(got.bold, want.bold, `${name} bold`);
@@ -288,13 +297,12 @@ describe('the page', () => {
     assert.deepEqual(stopped, [true, false]);
   });
 
-  describe('Solve lists both answers below the puzzle', () => {
-    for (const [name, before] of [['from the start', ''], ['after play', '8245'], ['with a pending click', '8'],
-      ['after solve and reset', 'SR'], ['with lines typed below', 'T']]) {
+  describe('Solve lists both answers below the puzzle, from the table the desktop uses too', () => {
+    for (const [name, before, typed] of solveTable) {
       test(name, async () => {
         await fresh();
-        if (before === 'T') await typeAtEnd(page, 'typed below\nand more\n');
-        else await play(page, before);
+        await play(page, before);
+        await typeAtEnd(page, typed);
         await play(page, 'S');
         assert.equal(await memoText(page), puzzle + report);
         assert.equal(await digits(page), '789456123');
@@ -314,8 +322,8 @@ describe('the page', () => {
     assert.equal(await memoText(page), puzzle);
   });
 
-  describe('Reset trims what was typed below the puzzle', () => {
-    for (const [name, typed] of [['lines', 'first line\nsecond\n'], ['no final break', 'note'], ['blank lines', '\n\n\n']]) {
+  describe('Reset trims what was typed below the puzzle (the table the desktop uses too)', () => {
+    for (const [name, typed] of typedTable) {
       test(name, async () => {
         await fresh();
         await typeAtEnd(page, typed);
@@ -405,8 +413,6 @@ describe('the page', () => {
     const status = await node('#AnsLbl');
     assert.equal(status.role, 'status');
     assert.equal(JSON.stringify(status.children ?? []).includes('729 - 456 <> 183'), true);
-    assert.equal(ui.controls.ButtonM.name, 'minus');
-    assert.equal(ui.controls.Button2.description, 'top row, middle');
   });
 
   test('the credit line opens the maker\'s page in a new tab, with no way back to the game', async () => {

@@ -22,6 +22,12 @@ REFUSED = [
     ("a palette role the page does not show", ('role="WindowText"', 'role="Base"'), "AnsLbl: palette role Base"),
     ("a resource the page would not carry", ("<connections/>", "<connections/><resources><include location=\"a.qrc\"/></resources>"),
      "resources are not known"),
+    ("a size constraint the page cannot honour", ('<layout class="QVBoxLayout" name="formLayout">',
+     '<layout class="QVBoxLayout" name="formLayout"><property name="sizeConstraint"><enum>QLayout::SetFixedSize</enum></property>'),
+     "size constraint QLayout::SetFixedSize"),
+    ("a size policy outside a layout", ('<widget class="QLabel" name="AnsLbl">',
+     '<widget class="QLabel" name="AnsLbl"><property name="sizePolicy"><sizepolicy hsizetype="Fixed" vsizetype="Fixed">'
+     '<horstretch>0</horstretch><verstretch>0</verstretch></sizepolicy></property>'), "AnsLbl: a size policy outside"),
     ("a tab stop with no control", ("<tabstop>Button9</tabstop>", "<tabstop>Button10</tabstop>"), "Button10"),
 ]
 
