@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(DORVANE_APP_ID));
     dorvane::platform::Application application(argc, argv);
     TForm1 Form1;
-    Form1.show();
+    dorvane::platform::showMainWindow(&Form1);
     dorvane::platform::prepareSoundAfterFirstFrame(&Form1);
     return application.exec();
 }

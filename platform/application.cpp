@@ -38,7 +38,7 @@ void Application::handleException(std::exception_ptr error)
     } catch (...) {
         message = QStringLiteral("Unknown error");
     }
-    QMessageBox::critical(QApplication::activeWindow(), QCoreApplication::applicationName(),
+    QMessageBox::critical(QApplication::activeWindow(), applicationTitle(),
                           errorBoxText(message));
 }
 

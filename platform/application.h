@@ -17,8 +17,15 @@ public:
 // character sorts after ".".
 QString errorBoxText(const QString& message);
 
+// The caption of the error box: the program's title as the platform makes it.
+QString applicationTitle();
+
+// Shows the main window the way the program was started: maximised or
+// minimised when its shortcut says so, otherwise in its stored place.
+void showMainWindow(QWidget* window);
+
 // The game's application object. An error that escapes an event handler is
-// shown in an error box captioned with the application's name, and the game
+// shown in an error box captioned with the application's title, and the game
 // goes on.
 class Application : public QApplication {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and be tested.
-# Usage: scripts/setup.sh [play|package|test|memcheck|bench|web|orca]
+# Usage: scripts/setup.sh [play|package|test|memcheck|bench|web|orca|windows]
 set -euo pipefail
 
 # The speaker asks the sound server itself (libpulse-dev) whether it is there yet.
@@ -34,7 +34,12 @@ case "${1:-play}" in
          command -v npm >/dev/null || packages+=(npm) ;;
     # The game played under the Orca screen reader (tests/desktop/orca.sh).
     orca) packages+=(orca xvfb xdotool dbus-daemon at-spi2-core libglib2.0-bin) ;;
-    *) echo "usage: $0 [play|package|test|memcheck|bench|web|orca]" >&2; exit 2 ;;
+    # The Windows build: Debian's mingw-w64 (posix threads) cross-builds Qt's own source
+    # (apt-get source, which dpkg-dev unpacks) and the game; Wine runs the tests on a
+    # private Xvfb; NSIS makes the installer; unzip and xdotool try the packages.
+    windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+                        wine wine64 nsis dpkg-dev xz-utils xvfb xauth xdotool unzip) ;;
+    *) echo "usage: $0 [play|package|test|memcheck|bench|web|orca|windows]" >&2; exit 2 ;;
 esac
 
 missing=()

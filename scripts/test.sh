@@ -12,3 +12,4 @@ cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
 scripts/test-web.sh
+scripts/test-windows.sh

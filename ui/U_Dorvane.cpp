@@ -3,6 +3,7 @@
 #include "application.h"
 #include "colours.h"
 #include "dorvane_config.h"
+#include "fonts.h"
 #include "shell.h"
 #include "sound.h"
 #include "wraplayout.h"
@@ -66,8 +67,8 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
     announcer = new Announcer(this);
-    // The layout asks for the classic face; a close free one stands in.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow"));
+    // The layout asks for the classic face; the platform puts in its stand-in.
+    dorvane::platform::substituteFonts(this);
     // The text box lays out its still empty text the moment it is made, in
     // the application's font, before the layout gives it the window's: a face
     // the window never shows would be found and loaded for that alone. While

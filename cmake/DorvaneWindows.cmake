@@ -1,0 +1,85 @@
+# The game for Windows: a folder holding the executable with every DLL and
+# plugin it needs beside it, so that it starts from anywhere, packed by CPack
+# as dorvane-<version>-win64.zip and as an NSIS installer.
+
+# Qt's own libraries and the two plugins the game loads: the windows platform
+# and the native style.
+get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
+cmake_path(GET qt_core_dll PARENT_PATH qt_bin_dir)
+cmake_path(GET qt_bin_dir PARENT_PATH qt_prefix)
+install(FILES ${qt_bin_dir}/Qt6Core.dll ${qt_bin_dir}/Qt6Gui.dll ${qt_bin_dir}/Qt6Widgets.dll DESTINATION .)
+install(FILES ${qt_prefix}/plugins/platforms/qwindows.dll DESTINATION platforms)
+install(FILES ${qt_prefix}/plugins/styles/qwindowsvistastyle.dll DESTINATION styles)
+
+# The compiler's run-time libraries.
+set(DORVANE_MINGW_RUNTIME)
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+        message(FATAL_ERROR "The compiler does not know where ${dll} is")
+    endif()
+    list(APPEND DORVANE_MINGW_RUNTIME ${path})
+endforeach()
+install(FILES ${DORVANE_MINGW_RUNTIME} DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+
+# Where the tests find the DLLs under Wine.
+cmake_path(GET CMAKE_CXX_COMPILER PARENT_PATH compiler_dir)
+set(runtime_dirs ${qt_bin_dir})
+foreach(path IN LISTS DORVANE_MINGW_RUNTIME)
+    cmake_path(GET path PARENT_PATH dir)
+    list(APPEND runtime_dirs ${dir})
+endforeach()
+list(REMOVE_DUPLICATES runtime_dirs)
+set(DORVANE_WINDOWS_RUNTIME_DIRS ${runtime_dirs} CACHE INTERNAL "Folders of the DLLs the Windows programs need")
+set(DORVANE_WINDOWS_QT_PLUGINS ${qt_prefix}/plugins CACHE INTERNAL "The Windows Qt's plugins")
+
+# A stripped install (cpack) strips the DLLs as well, as their own builds left
+# their symbols in.
+string(CONFIGURE [[
+    if(CMAKE_INSTALL_DO_STRIP)
+        file(GLOB_RECURSE dlls "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.dll")
+        foreach(dll IN LISTS dlls)
+            execute_process(COMMAND "@CMAKE_STRIP@" --strip-unneeded "${dll}" COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    endif()
+]] strip_dlls @ONLY)
+install(CODE "${strip_dlls}")
+
+set(CPACK_PACKAGE_NAME dorvane)
+set(CPACK_PACKAGE_VENDOR "${DORVANE_DEVELOPER_NAME}")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${DORVANE_WEB_ADDRESS}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_SYSTEM_NAME win64)
+set(CPACK_PACKAGE_FILE_NAME dorvane-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Dorvane)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR ZIP NSIS)
+# The zip unpacks to one folder named like itself (the installer has no such folder).
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/DorvaneCPackWindows.cmake)
+
+# The installer: the Start menu entry and an uninstaller, also listed in the
+# system's list of programs.
+# A 64-bit installer for the 64-bit game: it needs no 32-bit Windows layer,
+# and it writes to the 64-bit Program Files and registry. It asks an
+# administrator to elevate and installs for everyone; anyone else installs
+# for themselves, into their documents, without being asked for a password.
+set(CPACK_NSIS_DEFINES "  Target amd64-unicode\n  RequestExecutionLevel highest")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_PACKAGE_NAME Dorvane)
+set(CPACK_NSIS_DISPLAY_NAME Dorvane)
+set(CPACK_NSIS_MUI_ICON ${DORVANE_ICO})
+set(CPACK_NSIS_MUI_UNIICON ${DORVANE_ICO})
+set(CPACK_NSIS_INSTALLED_ICON_NAME ${DORVANE_EXECUTABLE}.exe)
+set(CPACK_NSIS_URL_INFO_ABOUT "${DORVANE_WEB_ADDRESS}")
+set(CPACK_NSIS_CONTACT "${DORVANE_MAINTAINER}")
+set(CPACK_PACKAGE_EXECUTABLES ${DORVANE_EXECUTABLE} Dorvane)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_MODIFY_PATH OFF)
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+
+include(CPack)

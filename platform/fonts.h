@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace dorvane::platform {
+
+// The window's layout asks for the classic "MS Sans Serif"; each platform
+// puts in the face that keeps the puzzle text's lines as they were written.
+// Called on the new window before its layout is loaded.
+void substituteFonts(QWidget* form);
+
+} // namespace dorvane::platform

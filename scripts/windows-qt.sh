@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Builds the Qt that the Windows game and its tests need (Core, Gui, Widgets,
+# Test, the windows and offscreen platforms) from Debian's own qt6-base source
+# with Debian's mingw-w64, and prints the folder it is in. The build is kept in
+# a cache folder named for what went into it, so the next run only prints it.
+# Usage: scripts/windows-qt.sh        (build if needed, print the folder)
+#        JOBS=4 scripts/windows-qt.sh (how many compilers run at once)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+toolchain="$root/cmake/windows-x86_64.cmake"
+jobs="${JOBS:-$(nproc)}"
+
+# Everything the game doesn't use stays out: the build is smaller and faster, and so
+# is the zip. Bundled third-party parts, so the DLLs need nothing from the system.
+settings=(
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DFEATURE_icu=OFF
+    -DFEATURE_jpeg=OFF -DFEATURE_zstd=OFF -DFEATURE_glib=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_doubleconversion=OFF
+    # Debian's source leaves out the tablet header the windows platform needs for
+    # tablet events; the offscreen platform needs FreeType on Windows.
+    -DFEATURE_tabletevent=OFF -DFEATURE_freetype=ON
+    # FEATURE_opengl=OFF alone leaves dynamic OpenGL on, which doesn't compile.
+    -DFEATURE_opengl=OFF -DINPUT_opengl=no
+)
+
+# The host's Qt tools must be the same version as the Windows Qt.
+qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+compiler="$(x86_64-w64-mingw32-g++-posix --version | head -n 1)"
+key="$(printf '%s\n' "$qt_version" "$compiler" "${settings[@]}" | cat - "$toolchain" \
+       | sha256sum | cut -c 1-12)"
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/dorvane"
+prefix="$cache/qt6-windows-${qt_version%%+*}-$key"
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+apt=(apt-get -q -o DPkg::Lock::Timeout=900)
+
+# apt-get source needs a deb-src entry: the same mirrors, suites and signing key as
+# the deb entries already there.
+sources=/etc/apt/sources.list.d/debian.sources
+if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base$'; then
+    if [ -f "$sources" ]; then
+        awk 'BEGIN { RS = ""; ORS = "\n\n" }
+             /(^|\n)Types:[^\n]*deb/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' \
+            "$sources" | "${sudo[@]}" tee /etc/apt/sources.list.d/dorvane-src.sources >/dev/null
+    else
+        grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' \
+            | "${sudo[@]}" tee /etc/apt/sources.list.d/dorvane-src.list >/dev/null
+    fi
+    "${sudo[@]}" "${apt[@]}" update >&2
+fi
+
+work="$cache/qt6-windows-build-$key"
+rm -rf "$work"
+mkdir -p "$work"
+trap 'rm -rf "$work"' EXIT
+(cd "$work" && "${apt[@]}" source --only-source "qt6-base=$qt_version" >&2)
+source_dir="$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
+
+{
+    echo "Building the Windows Qt into $prefix with $jobs jobs"
+    cmake -G Ninja -S "$source_dir" -B "$work/build" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
+        "${settings[@]}"
+    cmake --build "$work/build" --parallel "$jobs"
+    rm -rf "$prefix"
+    cmake --install "$work/build"
+} >&2
+touch "$prefix/.complete"
+echo "$prefix"

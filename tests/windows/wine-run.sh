@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine, with its exit code: the crosscompiling
+# emulator of the Windows build.
+set -euo pipefail
+export WINEDEBUG="${WINEDEBUG:--all}"
+# Wine keeps the QT_ variables for the Unix side; a Windows program sees the
+# WINEQT_ ones, under their QT_ names.
+for name in $(compgen -e); do
+    if [[ $name == QT_* ]]; then
+        export "WINE$name=${!name}"
+    fi
+done
+exec wine "$@"
