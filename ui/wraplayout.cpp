@@ -44,8 +44,8 @@ void WrapLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     }
     // Qt lays out a change within one line at once, its own way; a change
     // said to reach past the end is only marked for layout, done below.
-    const int pastEnd = text->characterCount() + 1 - (from + charsRemoved + charsAdded);
-    QPlainTextDocumentLayout::documentChanged(from, charsRemoved + std::max(0, pastEnd), charsAdded);
+    const int pastEnd = text->characterCount() + 1 - (from + charsAdded);
+    QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded + std::max(0, pastEnd));
     for (QTextBlock block = first; block.isValid(); block = block.next()) {
         if (block.layout()->lineCount() == 0 && hasLongWord(block))
             layOut(block);

@@ -115,6 +115,7 @@ private slots:
         form->resize(size);
         QTRY_VERIFY(std::abs(form->width() - size.width()) <= 1 && std::abs(form->height() - size.height()) <= 1);
         QFETCH(bool, bars);
+        QTest::qWait(100); // the bars follow the size once the events are through
         QTRY_COMPARE(scrolls(), bars);
     }
 };

@@ -382,6 +382,7 @@ private slots:
         QTest::addColumn<bool>("across");
         QTest::addColumn<bool>("down");
         QTest::newRow("stored size") << QSize(502 - 459, 456 - 437) << false << false;
+        QTest::newRow("a little smaller than stored") << QSize(480 - 459, 445 - 437) << false << false;
         QTest::newRow("just the reach") << QSize(0, 0) << false << false;
         QTest::newRow("one pixel narrower") << QSize(-1, 100) << true << false;
         QTest::newRow("one pixel shorter") << QSize(100, -1) << false << true;
@@ -404,6 +405,7 @@ private slots:
         QWidget* credit = control("StaticText1");
         QCOMPARE(credit->geometry(), QRect(0, size.height() - 20, size.width(), 20));
         auto* area = control<QScrollArea>("scrollArea");
+        QTest::qWait(100); // the bars follow the size once the events are through
         QTRY_COMPARE(area->horizontalScrollBar()->isVisible(), across);
         QTRY_COMPARE(area->verticalScrollBar()->isVisible(), down);
         QCOMPARE(control("Memo1")->size(), QSize(225, 409));
