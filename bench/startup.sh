@@ -17,16 +17,10 @@ done
 
 work=$(mktemp -d)
 chmod 700 "$work"
-Xvfb -displayfd 3 -screen 0 800x640x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-# A busy machine may take seconds to start it.
-for _ in $(seq 400); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start within 20 s" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+xvfb_pid=
+trap '[ -z "$xvfb_pid" ] || { kill $xvfb_pid 2>/dev/null; wait $xvfb_pid 2>/dev/null; }; rm -rf "$work"' EXIT
+. scripts/xvfb.sh
+start_xvfb 800x640 "$work"
 export XDG_RUNTIME_DIR=$work
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 

@@ -26,14 +26,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 200); do
-    grep -q . "$work/display" 2>/dev/null && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+. scripts/xvfb.sh
+start_xvfb 1024x768 "$work"
 wineserver -k 2>/dev/null || true  # one left from an interrupted run has no display now
 mkdir -p "$WINEPREFIX"
 wineserver -p

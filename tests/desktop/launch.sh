@@ -21,17 +21,11 @@ cleanup() {
 trap cleanup EXIT
 mkdir -m 700 "$work/runtime" "$work/home"
 
-Xvfb -displayfd 3 -screen 0 800x640x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 200); do
-    grep -q . "$work/display" 2>/dev/null && break
-    sleep 0.05
-done
-display=$(cat "$work/display")
-[ -n "$display" ] || { echo "Xvfb did not start"; exit 1; }
+. "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb 800x640 "$work"
 
 # A clean desktop session that knows only the staged install and the system's.
-export DISPLAY=:$display HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 export XDG_DATA_HOME=$work/home/.local/share XDG_CONFIG_HOME=$work/home/.config
 export XDG_DATA_DIRS=$datadir:/usr/share PATH=$bindir:$PATH
 export QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1

@@ -23,16 +23,11 @@ cleanup() {
 trap cleanup EXIT
 mkdir -m 700 "$work/runtime" "$work/home"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 200); do
-    grep -q . "$work/display" 2>/dev/null && break
-    sleep 0.05
-done
-display=$(cat "$work/display")
-[ -n "$display" ] || { echo "Xvfb did not start"; exit 1; }
+. "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb 1024x768 "$work" || exit 1
+pids+=("$xvfb_pid")
 
-export DISPLAY=:$display HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 export XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0 QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY QT_LINUX_ACCESSIBILITY_ALWAYS_ON

@@ -31,14 +31,9 @@ for file in "$zip" "$installer"; do
     echo "$(basename "$file"): $(stat -c %s "$file") bytes"
 done
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 200); do
-    grep -q . "$work/display" 2>/dev/null && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$(cat "$work/display") WINEDEBUG=-all
+. "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb 1024x768 "$work"
+export WINEDEBUG=-all
 # No .NET or HTML engine: a new prefix would offer to download them.
 export WINEDLLOVERRIDES="mscoree=;mshtml="
 # Nothing of the build's: no DLL folders, no Qt settings.
