@@ -350,6 +350,8 @@ def page(form, controls, tab_order, links):
             fail(c.name, "a clickable label needs its text and address (--link)")
     body = "\n".join("    " + html_of(c, links.get(c.name)) for c in ordered)
     title = html.escape(getattr(form, "title", form.name))
+    # The script ends the body and is not deferred: it runs once it and the stylesheet are in,
+    # so the game gets going before the page's DOMContentLoaded work rather than after it.
     return f"""<!DOCTYPE html>
 <html lang="en">
 <head>
@@ -362,7 +364,6 @@ def page(form, controls, tab_order, links):
   <link rel="icon" href="icon-192.png">
   <link rel="stylesheet" href="dorvane.css">
   <link rel="preload" href="dorvane_web.wasm" as="fetch" type="application/wasm" crossorigin>
-  <script src="dorvane_web.js" defer></script>
 </head>
 <body>
   <div id="screen">
@@ -370,6 +371,7 @@ def page(form, controls, tab_order, links):
 {body}
   </main>
   </div>
+  <script src="dorvane_web.js"></script>
 </body>
 </html>
 """
