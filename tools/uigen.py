@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the web page's HTML and layout CSS from the window's Designer layout.
+"""Writes the web page's HTML and stylesheet from the window's Designer layout.
 
-Usage: uigen.py UI_FILE OUT_DIR --link NAME TEXT ADDRESS
+Usage: uigen.py UI_FILE OUT_DIR --link NAME TEXT ADDRESS [--look CSS_FILE]
 
 Every widget class and property of the layout must be known here: anything
 else stops the build, so the page never silently drops a part of the window.
 The named clickable label becomes a link with the given text and address.
+The page has one stylesheet, dorvane.css: the controls' look (--look), then
+where each control stands, so the first paint waits for one request only.
 """
 
 import argparse
@@ -316,7 +318,7 @@ def attributes(c, extra=()):
 def html_of(c, link):
     if c.cls == "QPlainTextEdit":
         # The parser drops one line break after the start tag; give it one to drop.
-        return (f"<textarea{attributes(c, [('spellcheck', 'false'), ('autocomplete', 'off')])} autofocus>\n"
+        return (f"<textarea{attributes(c, [('spellcheck', 'false'), ('autocomplete', 'off')])}>\n"
                 f"{html.escape(c.text or '', quote=False)}</textarea>")
     if c.cls in ("QPushButton", "KeyButton"):
         return f'<button{attributes(c, [("type", "button")])}>{html.escape(c.text or "")}</button>'
@@ -348,6 +350,8 @@ def page(form, controls, tab_order, links):
             fail(c.name, "a clickable label needs its text and address (--link)")
     body = "\n".join("    " + html_of(c, links.get(c.name)) for c in ordered)
     title = html.escape(getattr(form, "title", form.name))
+    # The script ends the body and is not deferred: it runs once it and the stylesheet are in,
+    # so the game gets going before the page's DOMContentLoaded work rather than after it.
     return f"""<!DOCTYPE html>
 <html lang="en">
 <head>
@@ -359,10 +363,7 @@ def page(form, controls, tab_order, links):
   <link rel="manifest" href="manifest.webmanifest">
   <link rel="icon" href="icon-192.png">
   <link rel="stylesheet" href="dorvane.css">
-  <link rel="stylesheet" href="layout.css">
   <link rel="preload" href="dorvane_web.wasm" as="fetch" type="application/wasm" crossorigin>
-  <script src="dorvane_web.js" defer></script>
-  <script src="dorvane.js" defer></script>
 </head>
 <body>
   <div id="screen">
@@ -370,6 +371,7 @@ def page(form, controls, tab_order, links):
 {body}
   </main>
   </div>
+  <script src="dorvane_web.js"></script>
 </body>
 </html>
 """
@@ -380,6 +382,7 @@ def main():
     parser.add_argument("ui")
     parser.add_argument("out")
     parser.add_argument("--link", nargs=3, action="append", default=[], metavar=("NAME", "TEXT", "ADDRESS"))
+    parser.add_argument("--look", help="the hand-written CSS of the controls' look, put first")
     args = parser.parse_args()
     root = ET.parse(args.ui).getroot()
     for child in root:
@@ -402,14 +405,18 @@ def main():
     tab_order = [t.text for t in root.iterfind("tabstops/tabstop")]
     links = {name: (text, address) for name, text, address in args.link}
     w, h = form.geometry[2:]
-    css = (f"/* Made from {args.ui.rsplit('/', 1)[-1]} by uigen.py: edit the layout, not this file. */\n"
+    look = ""
+    if args.look:
+        with open(args.look, encoding="utf-8") as f:
+            look = f.read().rstrip("\n") + "\n\n"
+    css = look + (f"/* Made from {args.ui.rsplit('/', 1)[-1]} by uigen.py: edit the layout, not this file. */\n"
            f"#Form1 {{\n  width: {w}px;\n  height: {h}px;\n" + "".join(f"  {d};\n" for d in form.font.css()) + "}\n"
            + css_rules([c for c in controls if c is not form and c.cls not in ("QWidget", "QScrollArea")]))
     # Both made before either is written: a refused layout leaves no half page.
     index = page(form, controls, tab_order, links)
     with open(f"{args.out}/index.html", "w", encoding="utf-8") as f:
         f.write(index)
-    with open(f"{args.out}/layout.css", "w", encoding="utf-8") as f:
+    with open(f"{args.out}/dorvane.css", "w", encoding="utf-8") as f:
         f.write(css)
 
 

@@ -1,8 +1,15 @@
 'use strict';
-// The page's events go to the game's C++ (dorvane_web.js); the page shows
-// what the play says: the answer, the keys' captions, the text box, Solve.
+// The page's events go to the game's C++ (the glue before this script in
+// dorvane_web.js); the page shows what the play says: the answer, the keys'
+// captions, the text box, Solve.
 
 (() => {
+  // The game's WebAssembly (preloaded by the page) compiles from here on,
+  // while the glue and the page's set-up run.
+  const compiled = WebAssembly.compileStreaming(fetch('dorvane_web.wasm', { credentials: 'same-origin' }))
+    // A server that does not say application/wasm: compile from the bytes.
+    .catch(() => fetch('dorvane_web.wasm').then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+
   const byId = (id) => document.getElementById(id);
   const form = byId('Form1');
   const memo = byId('Memo1');
@@ -22,7 +29,8 @@
       if (context?.state === 'suspended') context.resume().catch(() => {});
     };
     return {
-      // Once the game is ready, so as not to hold it up.
+      // After the game is ready, in a task of its own: making the audio
+      // context takes several milliseconds.
       load() {
         try {
           context = new AudioContext();
@@ -60,8 +68,6 @@
     const scale = Math.min(1, room.clientWidth / form.offsetWidth, innerHeight / form.offsetHeight);
     if (scale < 1) form.style.zoom = String(scale);
   };
-  addEventListener('resize', fit);
-  fit();
 
   const view = {
     showAnswer(text) {
@@ -75,7 +81,19 @@
     },
   };
 
-  createDorvane({ view }).then((game) => {
+  // Without its WebAssembly the page cannot play: say so where the answer goes.
+  const failed = (error) => {
+    answer.textContent = 'The game could not start in this browser.';
+    console.error(error);
+  };
+
+  const started = createDorvane({
+    view,
+    instantiateWasm(imports, instantiated) {
+      compiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => instantiated(instance), failed);
+      return {}; // the exports come later, through instantiated
+    },
+  }).then((game) => {
     const showKeys = () => {
       keys.forEach((key, n) => {
         key.textContent = game.UTF8ToString(game._KeyCaption(n + 1));
@@ -110,14 +128,18 @@
 
     withMemo(game._FormActivate);
     document.documentElement.dataset.state = 'ready';
-    speaker.load();
-  }).catch((error) => {
-    // Without its WebAssembly the page cannot play: say so where the answer goes.
-    answer.textContent = 'The game could not start in this browser.';
-    console.error(error);
   });
+  started.catch(failed);
 
-  if ('serviceWorker' in navigator) {
-    addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
-  }
+  // Layout is done by now or due for the first frame anyway; the game's start is already under way.
+  addEventListener('resize', fit);
+  fit();
+  // The text box has the focus, as in the window (autofocus would lay the page out before its stylesheet).
+  memo.focus();
+
+  // Sounds and offline play wait until the game is ready, each in a later task.
+  started.then(() => setTimeout(() => {
+    speaker.load();
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  }), () => {});
 })();

@@ -2,9 +2,9 @@
 // Keeps the page playable offline: everything it needs is stored at the
 // first visit; a fresh copy from the server wins whenever there is one.
 
-const STORE = 'dorvane-1';
+const STORE = 'dorvane-2';
 const FILES = [
-  './', 'index.html', 'dorvane.css', 'layout.css', 'dorvane.js', 'dorvane_web.js', 'dorvane_web.wasm',
+  './', 'index.html', 'dorvane.css', 'dorvane_web.js', 'dorvane_web.wasm',
   'sounds/tada.wav', 'sounds/balloon.wav', 'sounds/beep.wav', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
 ];
 
