@@ -104,4 +104,12 @@ void WrapLayout::layOut(const QTextBlock& block) const
             height += std::ceil(line.leading());
     }
     layout->endLayout();
+    // The view scrolls, and finds the cursor, by the lines each paragraph
+    // says it has.
+    QTextBlock counted = block;
+    const int lines = block.isVisible() ? layout->lineCount() : 0;
+    if (counted.lineCount() != lines) {
+        counted.setLineCount(lines);
+        emit const_cast<WrapLayout*>(this)->documentSizeChanged(documentSize());
+    }
 }

@@ -7,6 +7,7 @@
 #include "windowfixture.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -335,6 +336,7 @@ private slots:
         QTest::newRow("one long line") << QString("some pasted words ").repeated(5000) + '\n';
         QTest::newRow("one long word") << QString(200000, 'w') + '\n';
         QTest::newRow("one long word, no break") << QString(200000, 'w');
+        QTest::newRow("a word just long enough to break by line") << QString(3000, 'w');
     }
 
     // A paste below the puzzle goes with Reset, whatever its size, and for
@@ -343,7 +345,10 @@ private slots:
     {
         QFETCH(QString, pasted);
         memo()->moveCursor(QTextCursor::End);
-        memo()->insertPlainText(pasted);
+        QGuiApplication::clipboard()->setText(pasted);
+        memo()->paste();
+        // The text box follows the cursor to the paste's end.
+        QTRY_VERIFY2(memo()->viewport()->rect().intersects(memo()->cursorRect()), "the cursor is out of sight");
         play("R");
         QCOMPARE(memo()->toPlainText(), puzzleText);
         QCOMPARE(memo()->textCursor().position(), puzzleText.size());
