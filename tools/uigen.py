@@ -31,6 +31,14 @@ CLASSES = {
     "ClickLabel": "a",
 }
 
+# Properties of which the page knows one value, and the style that value means.
+ONE_VALUE = {
+    "alignment": ("Qt::AlignCenter", "text-align: center"),
+    "verticalScrollBarPolicy": ("Qt::ScrollBarAlwaysOff", "overflow: hidden"),
+    "horizontalScrollBarPolicy": ("Qt::ScrollBarAlwaysOff", "overflow: hidden"),
+    "lineWrapMode": ("QPlainTextEdit::WidgetWidth", "white-space: pre-wrap"),
+}
+
 
 class LayoutError(Exception):
     pass
@@ -172,24 +180,17 @@ def apply_property(control, prop, parent_font):
         if shape != "PointingHandCursor":
             fail(w, f"cursor {shape} is not known to the page")
         control.css.append("cursor: pointer")
-    elif name == "alignment":
-        if enum_of(prop, w) != "Qt::AlignCenter":
-            fail(w, f"alignment {enum_of(prop, w)} is not known to the page")
-        control.css.append("text-align: center")
     elif name in ("minimumSize", "maximumSize"):
         height = size_of(prop)[1]
         if name == "minimumSize":
             control.min_height = height
         else:
             control.max_height = height
-    elif name in ("verticalScrollBarPolicy", "horizontalScrollBarPolicy"):
-        if enum_of(prop, w) != "Qt::ScrollBarAlwaysOff":
+    elif name in ONE_VALUE:
+        wanted, style = ONE_VALUE[name]
+        if enum_of(prop, w) != wanted:
             fail(w, f"{name} {enum_of(prop, w)} is not known to the page")
-        control.css.append("overflow: hidden")
-    elif name == "lineWrapMode":
-        if enum_of(prop, w) != "QPlainTextEdit::WidgetWidth":
-            fail(w, f"line wrap {enum_of(prop, w)} is not known to the page")
-        control.css.append("white-space: pre-wrap")
+        control.css.append(style)
     elif name == "tabChangesFocus":
         # A text area of the page always leaves Tab to the focus chain.
         if not bool_of(prop, w):
