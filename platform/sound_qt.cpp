@@ -1,4 +1,5 @@
 #include "sound.h"
+#include "soundstart.h"
 
 #include "speaker.h"
 
@@ -11,12 +12,6 @@
 namespace dorvane::platform {
 
 namespace {
-
-SoundListener& listener()
-{
-    static SoundListener current;
-    return current;
-}
 
 // The speaker module sits next to the executable in a build, and in the
 // installed game's library folder (the path from its bin folder is set by
@@ -72,21 +67,12 @@ public:
 
 } // namespace
 
-void playSound(const QString& name)
+void startSound(const QString& name)
 {
-    if (listener()) {
-        listener()(name);
-        return;
-    }
     if (const speaker::PlayFunction play = speakerPlay())
         play(name);
     else
         QApplication::beep();
-}
-
-void setSoundListener(SoundListener newListener)
-{
-    listener() = std::move(newListener);
 }
 
 void prepareSoundAfterFirstFrame(QWidget* window)

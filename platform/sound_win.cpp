@@ -3,18 +3,11 @@
 
 #include "sound.h"
 #include "sound_win.h"
-
-#include <utility>
+#include "soundstart.h"
 
 namespace dorvane::platform {
 
 namespace {
-
-SoundListener& listener()
-{
-    static SoundListener current;
-    return current;
-}
 
 PlaySoundFunction& playSoundCall()
 {
@@ -24,21 +17,12 @@ PlaySoundFunction& playSoundCall()
 
 } // namespace
 
-void playSound(const QString& name)
+void startSound(const QString& name)
 {
-    if (listener()) {
-        listener()(name);
-        return;
-    }
     // Asynchronous: the call returns at once and cuts off a sound still
     // playing. Without SND_NODEFAULT a name the program does not carry plays
     // the system's default sound. The result tells the game nothing it acts on.
     playSoundCall()(reinterpret_cast<LPCWSTR>(name.utf16()), GetModuleHandleW(nullptr), SND_RESOURCE | SND_ASYNC);
-}
-
-void setSoundListener(SoundListener newListener)
-{
-    listener() = std::move(newListener);
 }
 
 // The system's sound service is always there: nothing to load.

@@ -1,0 +1,11 @@
+#pragma once
+
+class QString;
+
+namespace dorvane::platform {
+
+// Each platform's own way of starting a named sound (sound_qt.cpp,
+// sound_win.cpp); playSound comes here unless a listener is set.
+void startSound(const QString& name);
+
+} // namespace dorvane::platform
