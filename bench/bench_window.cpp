@@ -12,6 +12,7 @@
 #include "solver.h"
 #include "sound.h"
 
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -253,7 +254,7 @@ void registerFilled()
     }
 }
 
-// ---- a paste at the end of the text box, until it is drawn --------------------
+// ---- a paste (Ctrl+V) at the end of the text box, until it is drawn ------------
 
 enum Pasted { OneWord, Words, Lines };
 
@@ -278,9 +279,27 @@ void Paste(benchmark::State& state, Pasted kind, int length)
         click(control("ResetBtn"));
         memo()->setPlainText(statement);
         memo()->moveCursor(QTextCursor::End);
+        QGuiApplication::clipboard()->setText(text);
         settle();
         state.ResumeTiming();
-        memo()->insertPlainText(text);
+        memo()->paste();
+        memo()->repaint();
+        settle();
+    }
+    click(control("ResetBtn"));
+    memo()->setPlainText(statement);
+}
+
+// After a paste: the cursor moved one place back, until it is drawn.
+void StepBack(benchmark::State& state, Pasted kind, int length)
+{
+    click(control("ResetBtn"));
+    memo()->setPlainText(statement + pastedText(kind, length));
+    memo()->moveCursor(QTextCursor::End);
+    memo()->ensureCursorVisible();
+    settle();
+    for (auto _ : state) {
+        QTest::keyClick(memo(), Qt::Key_Left);
         memo()->repaint();
         settle();
     }
@@ -298,6 +317,8 @@ void registerPastes()
         benchmark::RegisterBenchmark((std::string("Paste_") + paste.name).c_str(), Paste, paste.kind, paste.length)
             ->Unit(benchmark::kMillisecond)->Iterations(paste.length > 2 * megabyte ? 2 : 5)->Repetitions(3)
             ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("StepBack_after_10MB_of_words", StepBack, Words, 10 * megabyte)
+        ->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 }
 
 } // namespace

@@ -26,6 +26,7 @@ CLASSES = {
     "QScrollArea": "div",
     "QLabel": "div",
     "QPlainTextEdit": "textarea",
+    "MemoEdit": "textarea",
     "QPushButton": "button",
     "KeyButton": "button",
     "ClickLabel": "a",
@@ -317,7 +318,7 @@ def attributes(c, extra=()):
 
 
 def html_of(c, link):
-    if c.cls == "QPlainTextEdit":
+    if c.cls in ("QPlainTextEdit", "MemoEdit"):
         # The parser drops one line break after the start tag; give it one to drop.
         return (f"<textarea{attributes(c, [('spellcheck', 'false'), ('autocomplete', 'off')])}>\n"
                 f"{html.escape(c.text or '', quote=False)}</textarea>")

@@ -6,7 +6,6 @@
 #include "fonts.h"
 #include "shell.h"
 #include "sound.h"
-#include "wraplayout.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -80,10 +79,6 @@ TForm1::TForm1(QWidget* parent)
     QApplication::setFont(windowFont);
     setupUi(this);
     setObjectName(QStringLiteral("Form1"));
-    auto* memoText = new QTextDocument(Memo1);
-    memoText->setDocumentLayout(new WrapLayout(memoText, Memo1));
-    memoText->setPlainText(Memo1->toPlainText());
-    Memo1->setDocument(memoText);
     setWindowIcon(QIcon(QPixmap(dorvane_icon)));
     applyPixelSizes(this);
     QApplication::setFont(applicationFont);

@@ -33,8 +33,12 @@ void WrapLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     const QTextBlock first = text->findBlock(from);
     const QTextBlock last = text->findBlock(std::max(0, from + charsAdded - 1));
     bool long_ = false;
-    for (QTextBlock block = first; block.isValid() && !long_; block = block.next()) {
-        long_ = hasLongWord(block);
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        // Qt analyses a whole paragraph again for each cursor move and each
+        // paint unless it keeps the analysis: seconds for a huge one.
+        if (block.length() > hugeParagraph)
+            block.layout()->setCacheEnabled(true);
+        long_ = long_ || hasLongWord(block);
         if (block == last)
             break;
     }

@@ -20,6 +20,8 @@ public:
 
     // Words longer than this many characters are broken by WrapLayout itself.
     static constexpr int longWord = 1000;
+    // Paragraphs longer than this many characters keep their analysis.
+    static constexpr int hugeParagraph = 100000;
 
 private:
     static bool hasLongWord(const QTextBlock& block);

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -359,6 +360,44 @@ private slots:
         QCOMPARE(memo()->toPlainText(), puzzleText + report.join('\n') + '\n');
     }
 
+    // The text box holds plain text: whatever else a paste carries, its plain
+    // text goes in as it stands, in one step that one undo takes back.
+    void pasteTakesPlainText_data()
+    {
+        QTest::addColumn<QStringList>("formats");
+        QTest::addColumn<QStringList>("contents");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("plain text") << QStringList{"text/plain"} << QStringList{"7 8 9\n"} << "7 8 9\n";
+        QTest::newRow("markdown first")
+            << QStringList{"text/markdown", "text/plain"} << QStringList{"# Swap\n**two** pairs", "# Swap\n**two** pairs"}
+            << "# Swap\n**two** pairs";
+        QTest::newRow("rich text beside")
+            << QStringList{"text/html", "text/plain"} << QStringList{"<b>bold</b> <i>keys</i>", "bold keys"} << "bold keys";
+        QTest::newRow("Windows line ends") << QStringList{"text/plain"} << QStringList{"one\r\ntwo\r\n"} << "one\ntwo\n";
+        QTest::newRow("no text at all") << QStringList{"image/png"} << QStringList{"not really a picture"} << "";
+    }
+
+    void pasteTakesPlainText()
+    {
+        QFETCH(QStringList, formats);
+        QFETCH(QStringList, contents);
+        QFETCH(QString, inserted);
+        auto* data = new QMimeData;
+        for (qsizetype i = 0; i < formats.size(); ++i)
+            data->setData(formats[i], contents[i].toUtf8());
+        QGuiApplication::clipboard()->setMimeData(data);
+        const QList<QTextFormat> formatsBefore = memo()->document()->allFormats();
+        memo()->moveCursor(QTextCursor::End);
+        memo()->paste();
+        QCOMPARE(memo()->toPlainText(), puzzleText + inserted);
+        // No heading, bold or italic came in with it.
+        QCOMPARE(memo()->document()->allFormats(), formatsBefore);
+        if (!inserted.isEmpty()) {
+            memo()->undo();
+            QCOMPARE(memo()->toPlainText(), puzzleText);
+        }
+    }
+
     // Trimming goes by line count: an edit inside the puzzle costs its last line.
     void resetTrimsByCount()
     {
@@ -554,27 +593,42 @@ private slots:
     }
 
     // A word too long for a line breaks where Qt's own wrapping breaks it,
-    // words still wrap at their boundaries, and the lines end exactly there.
+    // words still wrap at their boundaries, and the lines end exactly there;
+    // a huge paragraph, whose analysis is kept, lays out as new after an edit.
     void longWordWraps_data()
     {
         const QString word = QString("unbroken").repeated(400);
+        const QString huge = QString("ordinary words in a huge paragraph ").repeated(4000);
         QTest::addColumn<QString>("line");
-        QTest::newRow("one long word") << word;
-        QTest::newRow("words round a long word") << "some words before " + word + " and some words after it";
-        QTest::newRow("long word then a short end") << word + "x y";
-        QTest::newRow("hyphens in a long run") << QString("ab-").repeated(1200);
-        QTest::newRow("two long words") << word + " " + word;
-        QTest::newRow("accents") << QString("e\u0301").repeated(1500);
-        QTest::newRow("ordinary words") << QString("ordinary words wrap as they always did ").repeated(40);
+        QTest::addColumn<QString>("edit"); // typed in the middle afterwards
+        QTest::newRow("one long word") << word << "";
+        QTest::newRow("words round a long word") << "some words before " + word + " and some words after it" << "";
+        QTest::newRow("long word then a short end") << word + "x y" << "";
+        QTest::newRow("hyphens in a long run") << QString("ab-").repeated(1200) << "";
+        QTest::newRow("two long words") << word + " " + word << "";
+        QTest::newRow("accents") << QString("e\u0301").repeated(1500) << "";
+        QTest::newRow("ordinary words") << QString("ordinary words wrap as they always did ").repeated(40) << "";
+        QTest::newRow("a huge paragraph") << huge << "";
+        QTest::newRow("a huge paragraph, edited") << huge << "inserted, WIDE WORDS ";
+        QTest::newRow("a huge paragraph round a long word, edited") << huge + word + huge << "x";
     }
 
     void longWordWraps()
     {
         QFETCH(QString, line);
+        QFETCH(QString, edit);
         memo()->moveCursor(QTextCursor::End);
         memo()->insertPlainText(line);
         QTest::qWait(0);
         const QTextBlock block = memo()->document()->lastBlock();
+        if (!edit.isEmpty()) {
+            memo()->document()->documentLayout()->blockBoundingRect(block);
+            QTextCursor middle(block);
+            middle.setPosition(block.position() + line.size() / 2 + 3);
+            memo()->setTextCursor(middle);
+            QTest::keyClicks(memo(), edit);
+            line.insert(line.size() / 2 + 3, edit);
+        }
         QCOMPARE(block.text(), line);
         memo()->document()->documentLayout()->blockBoundingRect(block);
         QTextLayout* shown = block.layout();
@@ -594,6 +648,13 @@ private slots:
         for (int i = 0; i < qt.lineCount(); ++i)
             qtStarts << qt.lineAt(i).textStart();
         QCOMPARE(shownStarts, qtStarts);
+        // Where the cursor is drawn, round the edit and at the end.
+        for (int at : {int(line.size()) / 2, int(line.size()) / 2 + int(edit.size()) + 3, int(line.size())}) {
+            const int lineIndex = qt.lineForTextPosition(at).lineNumber();
+            QCOMPARE(shown->lineForTextPosition(at).lineNumber(), lineIndex);
+            const QTextLine drawn = shown->lineAt(lineIndex);
+            QCOMPARE(drawn.cursorToX(at) - drawn.x(), qt.lineAt(lineIndex).cursorToX(at));
+        }
 
         play("R");
         QCOMPARE(memo()->toPlainText(), puzzleText);

@@ -12,7 +12,7 @@ LINK = ["--link", "StaticText1", "credit", "https://example.org/"]
 
 # A change to the stored layout, and the words the error must carry.
 REFUSED = [
-    ("an unknown widget class", ('class="QPlainTextEdit" name="Memo1"', 'class="QTextEdit" name="Memo1"'),
+    ("an unknown widget class", ('class="MemoEdit" name="Memo1"', 'class="QTextEdit" name="Memo1"'),
      "Memo1: widget class QTextEdit"),
     ("an unknown property", ('<property name="autoDefault">', '<property name="flat">'), "property flat"),
     ("a property value the page cannot honour",
