@@ -1,7 +1,7 @@
 #include "fonts.h"
 #include "fonts_win.h"
+#include "faceswap.h"
 
-#include <QEvent>
 #include <QFontDatabase>
 #include <QWidget>
 
@@ -21,36 +21,6 @@ const QStringList standIns = {
     QStringLiteral("Arial Narrow"), QStringLiteral("Tahoma"), QStringLiteral("Arial"),
 };
 
-// The face is there to be found, so a substitution would never be asked:
-// every font of the window that names it is given the stand-in instead,
-// once the layout has set them and before the window is first measured.
-class FaceSwap : public QObject {
-public:
-    FaceSwap(QWidget* form, QString face) : QObject(form), face(std::move(face)) { form->installEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Polish) {
-            auto* form = static_cast<QWidget*>(watched);
-            form->removeEventFilter(this);
-            QList<QWidget*> widgets = form->findChildren<QWidget*>();
-            widgets.prepend(form);
-            for (QWidget* widget : widgets) {
-                QFont font = widget->font();
-                if ((font.resolveMask() & QFont::FamiliesResolved) && font.families().value(0) == classicFace) {
-                    font.setFamilies({face});
-                    widget->setFont(font);
-                }
-            }
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QString face;
-};
-
 } // namespace
 
 QString windowFace(const QStringList& installed)
@@ -68,7 +38,9 @@ void substituteFonts(QWidget* form)
     if (face.isEmpty())
         return;
     QFont::insertSubstitution(classicFace, face);
-    new FaceSwap(form, face);
+    // The face is there to be found, so the substitution would never be
+    // asked: the window's fonts name the stand-in instead.
+    swapClassicFace(form, face);
 }
 
 } // namespace dorvane::platform

@@ -71,12 +71,14 @@ TForm1::TForm1(QWidget* parent)
     // The text box lays out its still empty text the moment it is made, in
     // the application's font, before the layout gives it the window's: a face
     // the window never shows would be found and loaded for that alone. While
-    // the layout is built, the application's font is the window's.
+    // the layout is built, the application's font is the window's, with the
+    // face the platform puts in.
     const QFont applicationFont = QApplication::font();
     QFont windowFont = applicationFont;
     windowFont.setFamilies({QStringLiteral("MS Sans Serif")});
     windowFont.setPixelSize(windowFontPixelSize);
-    QApplication::setFont(windowFont);
+    setFont(windowFont);
+    QApplication::setFont(font());
     setupUi(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QPixmap(dorvane_icon)));

@@ -165,7 +165,8 @@ private slots:
             TForm1 another;
             QCOMPARE(QApplication::font(), desktopFont);
             auto* memo = another.findChild<QPlainTextEdit*>("Memo1");
-            QCOMPARE(memo->font().families(), QStringList{"MS Sans Serif"});
+            QCOMPARE(memo->font().families(), another.font().families());
+            QVERIFY(QFontInfo(memo->font()).family() != QFontInfo(desktopFont).family());
             QCOMPARE(memo->font().pixelSize(), 11);
             QCOMPARE(memo->document()->defaultFont(), memo->font());
             QCOMPARE(another.findChild<QPushButton*>("SolveBtn")->font(), memo->font());
