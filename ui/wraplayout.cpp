@@ -34,10 +34,7 @@ void WrapLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     const QTextBlock last = text->findBlock(std::max(0, from + charsAdded - 1));
     bool long_ = false;
     for (QTextBlock block = first; block.isValid(); block = block.next()) {
-        // Qt analyses a whole paragraph again for each cursor move and each
-        // paint unless it keeps the analysis: seconds for a huge one.
-        if (block.length() > hugeParagraph)
-            block.layout()->setCacheEnabled(true);
+        keepAnalysis(block);
         long_ = long_ || hasLongWord(block);
         if (block == last)
             break;
@@ -56,6 +53,22 @@ void WrapLayout::documentChanged(int from, int charsRemoved, int charsAdded)
         if (block == last)
             break;
     }
+}
+
+// Qt analyses a whole paragraph again for each cursor move and each paint
+// unless it keeps the analysis: seconds for a huge one. A kept analysis takes
+// some 35 bytes a character, so only so many characters' worth are kept.
+void WrapLayout::keepAnalysis(const QTextBlock& block) const
+{
+    if (block.length() <= hugeParagraph || block.layout()->cacheEnabled())
+        return;
+    qsizetype kept = 0;
+    for (QTextBlock other = document()->begin(); other.isValid(); other = other.next()) {
+        if (other.length() > hugeParagraph && other != block && other.layout()->cacheEnabled())
+            kept += other.length();
+    }
+    if (kept + block.length() <= keptCharacters)
+        block.layout()->setCacheEnabled(true);
 }
 
 QRectF WrapLayout::blockBoundingRect(const QTextBlock& block) const

@@ -20,11 +20,14 @@ public:
 
     // Words longer than this many characters are broken by WrapLayout itself.
     static constexpr int longWord = 1000;
-    // Paragraphs longer than this many characters keep their analysis.
+    // Paragraphs longer than this many characters keep their analysis, up to
+    // this many characters in all: a 10 MB paste, and a little more.
     static constexpr int hugeParagraph = 100000;
+    static constexpr qsizetype keptCharacters = 12 * 1024 * 1024;
 
 private:
     static bool hasLongWord(const QTextBlock& block);
+    void keepAnalysis(const QTextBlock& block) const;
     void layOut(const QTextBlock& block) const;
 
     QPlainTextEdit* view;
