@@ -51,6 +51,13 @@ void click(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// The game as it starts: the keys reset and the statement alone in the text box.
+void startAgain()
+{
+    click(control("ResetBtn"));
+    memo()->setPlainText(statement);
+}
+
 // Lets the window catch up (repaints, relayout) outside the timed part.
 void settle()
 {
@@ -184,8 +191,7 @@ QString typedText(int lines, int length)
 // Puts the game back to its start and types the text at the place.
 void fill(Place place, const QString& text)
 {
-    click(control("ResetBtn"));
-    memo()->setPlainText(statement);
+    startAgain();
     QTextCursor cursor(memo()->document());
     if (place == Below)
         cursor.movePosition(QTextCursor::End);
@@ -227,8 +233,7 @@ void FilledClick(benchmark::State& state, Place place, int lines, int length)
     state.counters["lines"] = double(lines);
     if (!right)
         state.SkipWithError(solve ? "Solve left other text" : "Reset left other text");
-    click(control("ResetBtn"));
-    memo()->setPlainText(statement);
+    startAgain();
 }
 
 void registerFilled()
@@ -276,8 +281,7 @@ void Paste(benchmark::State& state, Pasted kind, int length)
     const QString text = pastedText(kind, length);
     for (auto _ : state) {
         state.PauseTiming();
-        click(control("ResetBtn"));
-        memo()->setPlainText(statement);
+        startAgain();
         memo()->moveCursor(QTextCursor::End);
         QGuiApplication::clipboard()->setText(text);
         settle();
@@ -286,8 +290,7 @@ void Paste(benchmark::State& state, Pasted kind, int length)
         memo()->repaint();
         settle();
     }
-    click(control("ResetBtn"));
-    memo()->setPlainText(statement);
+    startAgain();
 }
 
 // After a paste: the cursor moved one place back, until it is drawn.
@@ -303,8 +306,7 @@ void StepBack(benchmark::State& state, Pasted kind, int length)
         memo()->repaint();
         settle();
     }
-    click(control("ResetBtn"));
-    memo()->setPlainText(statement);
+    startAgain();
 }
 
 void registerPastes()

@@ -1,6 +1,7 @@
 #include "faceswap.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QWidget>
 
 namespace dorvane::platform {
@@ -50,6 +51,7 @@ private:
 
 void swapClassicFace(QWidget* form, const QString& face)
 {
+    QFont::insertSubstitution(classicFace, face);
     new FaceSwap(form, face);
 }
 

@@ -9,8 +9,6 @@ namespace dorvane::platform {
 
 namespace {
 
-const QString classicFace = QStringLiteral("MS Sans Serif");
-
 // Windows carries "MS Sans Serif" as a bitmap face without the layout's 11
 // pixel size: Qt would take the next size up and the puzzle text would break
 // its lines elsewhere. "Microsoft Sans Serif" is the same design drawn to any
@@ -37,9 +35,8 @@ void substituteFonts(QWidget* form)
     const QString face = windowFace(QFontDatabase::families());
     if (face.isEmpty())
         return;
-    QFont::insertSubstitution(classicFace, face);
-    // The face is there to be found, so the substitution would never be
-    // asked: the window's fonts name the stand-in instead.
+    // Windows has the classic face, so a substitution alone would never be
+    // asked: the window's fonts name the stand-in.
     swapClassicFace(form, face);
 }
 

@@ -1,5 +1,6 @@
 #include "wraplayout.h"
 
+#include <QList>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -32,14 +33,15 @@ void WrapLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     QTextDocument* text = document();
     const QTextBlock first = text->findBlock(from);
     const QTextBlock last = text->findBlock(std::max(0, from + charsAdded - 1));
-    bool long_ = false;
+    QList<QTextBlock> withLongWords;
     for (QTextBlock block = first; block.isValid(); block = block.next()) {
         keepAnalysis(block);
-        long_ = long_ || hasLongWord(block);
+        if (hasLongWord(block))
+            withLongWords << block;
         if (block == last)
             break;
     }
-    if (!long_) {
+    if (withLongWords.isEmpty()) {
         QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
         return;
     }
@@ -47,11 +49,9 @@ void WrapLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     // said to reach past the end is only marked for layout, done below.
     const int pastEnd = text->characterCount() + 1 - (from + charsAdded);
     QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded + std::max(0, pastEnd));
-    for (QTextBlock block = first; block.isValid(); block = block.next()) {
-        if (block.layout()->lineCount() == 0 && hasLongWord(block))
+    for (const QTextBlock& block : withLongWords) {
+        if (block.layout()->lineCount() == 0)
             layOut(block);
-        if (block == last)
-            break;
     }
 }
 
