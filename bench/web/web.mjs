@@ -2,15 +2,13 @@
 // ready to play), what it sends over the wire gzipped, and the Solve click.
 // Usage: node bench/web/web.mjs [SITE_FOLDER [RUNS]]   (the site: build/emscripten/site)
 import { readdirSync, readFileSync, statSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { dirname, join, relative } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { serve } from '../../web/serve.mjs';
+import { launchChromium } from '../../tests/web/chromium.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const driver = createRequire(join(here, '../../tests/web/package.json')).resolve('puppeteer-core');
-const { default: puppeteer } = await import(pathToFileURL(driver).href);
 
 const site = process.argv[2] ?? join(here, '../../build/emscripten/site');
 const runs = Number(process.argv[3] ?? 21);
@@ -90,12 +88,7 @@ async function solveClicks(browser, url) {
 sizes();
 const game = await serve(site);
 const bare = await serve(here);
-const browser = await puppeteer.launch({
-  executablePath: process.env.DORVANE_CHROMIUM ?? '/usr/bin/chromium',
-  headless: true,
-  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--mute-audio', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])],
-});
+const browser = await launchChromium();
 try {
   const loads = { bare: [], game: [] };
   await coldLoad(browser, `${bare.url}bare.html`); // the browser's own start-up, not counted

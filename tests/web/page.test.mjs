@@ -10,31 +10,15 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import puppeteer from 'puppeteer-core';
+import { env, launchChromium, sharedTable } from './chromium.mjs';
 import { serve } from '../../web/serve.mjs';
 
-const env = (name) => {
-  const value = process.env[name];
-  if (!value) throw new Error(`${name} is not set`);
-  return value;
-};
 const site = env('DORVANE_SITE');
 const layout = readFileSync(env('DORVANE_UI'), 'utf8');
 const data = env('DORVANE_TEST_DATA');
 const webAddress = env('DORVANE_WEB_ADDRESS');
 const creditText = env('DORVANE_CREDIT_TEXT');
 
-// A table of cases the window's test reads too: one row a line, columns
-// separated by tabs, "\n" in a cell a line break.
-function sharedTable(name, columns) {
-  const rows = readFileSync(join(data, name), 'utf8')
-    .split('\n')
-    .filter((line) => line && !line.startsWith('#'))
-    .map((line) => line.split('\t').map((cell) => cell.replaceAll('\\n', '\n')));
-  for (const row of rows) if (row.length !== columns) throw new Error(`${name}: not ${columns} columns: ${row}`);
-  if (rows.length === 0) throw new Error(`${name} has no cases`);
-  return rows;
-}
 const playTable = sharedTable('play.tsv', 5)
   .map(([name, clicks, keys, shown, heard]) => ({ name, clicks, keys, shown, heard: heard ? heard.split(',') : [] }));
 const solveTable = sharedTable('solve.tsv', 3);
@@ -51,14 +35,6 @@ const soundLengths = Object.fromEntries(
 const soundNamed = (length) =>
   Object.entries(soundLengths).find(([, l]) => Math.abs(l - length) < 0.01)?.[0] ?? `a sound of ${length} s`;
 
-// What Chromium needs here: no sandbox only as root (it will not start
-// otherwise), and none of its calls home, which this closed network refuses.
-const chromiumArgs = [
-  '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync', '--mute-audio',
-  ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
-];
-
 let browser;
 let server;
 const problems = []; // errors and refused content from every page
@@ -66,11 +42,7 @@ let provoking = false; // the refusals a test asks for are no problem
 
 before(async () => {
   server = await serve(site);
-  browser = await puppeteer.launch({
-    executablePath: env('DORVANE_CHROMIUM'),
-    headless: true,
-    args: chromiumArgs,
-  });
+  browser = await launchChromium();
 });
 
 after(async () => {

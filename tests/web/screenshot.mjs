@@ -1,7 +1,7 @@
 // Takes a picture of the page in the system's Chromium, as a player sees it.
 // Usage: node screenshot.mjs SITE_FOLDER OUT.png [WIDTH HEIGHT [CLICKS]]
 // CLICKS are the key ids to press first, e.g. "Button2,Button8".
-import puppeteer from 'puppeteer-core';
+import { launchChromium } from './chromium.mjs';
 import { serve } from '../../web/serve.mjs';
 
 const [site, out, width = '502', height = '456', clicks = ''] = process.argv.slice(2);
@@ -10,12 +10,7 @@ if (!site || !out) {
   process.exit(2);
 }
 const server = await serve(site);
-const browser = await puppeteer.launch({
-  executablePath: process.env.DORVANE_CHROMIUM ?? '/usr/bin/chromium',
-  headless: true,
-  args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--mute-audio', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])],
-});
+const browser = await launchChromium();
 try {
   const page = await browser.newPage();
   const narrow = Number(width) < 502;
