@@ -3,6 +3,8 @@
 
 #include "speaker.h"
 
+#include "sounds.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
@@ -18,7 +20,7 @@
 namespace {
 
 const QString soundFolder = QStringLiteral(":/sounds/");
-const QString defaultSound = QStringLiteral("beep.wav");
+const QString defaultSound = QString::fromLatin1(dorvane::sounds::Default);
 
 // Whether a sound server answers now, found the way Qt Multimedia finds it
 // (the same client library and settings), within half a second at most.
@@ -62,7 +64,7 @@ public:
     {
         if (!serverFound())
             return;
-        for (const char* name : {"tada.wav", "balloon.wav", "beep.wav"})
+        for (const char* name : dorvane::sounds::All)
             effectFor(QString::fromLatin1(name));
     }
 

@@ -5,6 +5,7 @@
 #include "application.h"
 #include "gamewindow.h"
 #include "sound.h"
+#include "sounds.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -61,7 +62,7 @@ private slots:
     void soundAfterSound()
     {
         for (int round = 0; round < 50; ++round)
-            for (const char* name : {"tada.wav", "balloon.wav", "no such sound.wav"})
+            for (const char* name : {dorvane::sounds::Cheer, dorvane::sounds::Sigh, "no such sound.wav"})
                 dorvane::platform::playSound(name);
         QTest::qWait(100);
         click("82");

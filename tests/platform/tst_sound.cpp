@@ -1,4 +1,5 @@
 #include "sound.h"
+#include "sounds.h"
 #include "speakerstate.h"
 
 #include <QApplication>
@@ -12,9 +13,8 @@ private slots:
     void soundsAreCarried_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("cheer") << "tada.wav";
-        QTest::newRow("disappointment") << "balloon.wav";
-        QTest::newRow("default beep") << "beep.wav";
+        for (const char* name : dorvane::sounds::All)
+            QTest::newRow(name) << QString::fromLatin1(name);
     }
 
     // Each is a short 16-bit PCM wave that is not silent.
@@ -42,10 +42,10 @@ private slots:
     {
         QStringList heard;
         dorvane::platform::setSoundListener([&](const QString& name) { heard << name; });
-        dorvane::platform::playSound("tada.wav");
+        dorvane::platform::playSound(dorvane::sounds::Cheer);
         dorvane::platform::playSound("no such sound.wav");
         dorvane::platform::setSoundListener({});
-        QCOMPARE(heard, QStringList({"tada.wav", "no such sound.wav"}));
+        QCOMPARE(heard, QStringList({dorvane::sounds::Cheer, "no such sound.wav"}));
     }
 
     // The tests run with no audio server: each call still returns and the
@@ -54,7 +54,7 @@ private slots:
     void speakerWithoutAudioServer()
     {
         QVERIFY(!speakerLoaded());
-        for (const char* name : {"tada.wav", "balloon.wav", "missing.wav", "tada.wav"})
+        for (const char* name : {dorvane::sounds::Cheer, dorvane::sounds::Sigh, "missing.wav", dorvane::sounds::Cheer})
             dorvane::platform::playSound(name);
         QVERIFY(speakerLoaded());
         QTest::qWait(50);

@@ -3,12 +3,13 @@
 #include "browsercatcher.h"
 #include "dorvane_config.h"
 #include "gamewindow.h"
+#include "shareddata.h"
 #include "sound.h"
+#include "sounds.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -32,14 +33,7 @@ namespace {
 const QStringList puzzleLines = gamewindow::puzzleLines();
 const QString puzzleText = gamewindow::puzzleText();
 // Solve's report from the start, as the web page's test expects it too.
-const QStringList report = [] {
-    QFile file(DORVANE_TEST_DATA "/solve-report.txt");
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        qFatal("cannot read %s", qPrintable(file.fileName()));
-    QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
-    lines.removeLast(); // after the final line break
-    return lines;
-}();
+const QStringList report = shareddata::lines("solve-report.txt");
 
 } // namespace
 
@@ -91,29 +85,6 @@ class WindowTest : public QObject, private WindowFixture {
                                            : keyShowing(c);
             QTest::mouseClick(target, Qt::LeftButton);
         }
-    }
-
-    // A table of cases the web page's test reads too (tests/data): one row a
-    // line, columns separated by tabs, "\n" in a cell a line break.
-    static QList<QStringList> sharedTable(const char* name, int columns)
-    {
-        QFile file(QStringLiteral(DORVANE_TEST_DATA "/") + name);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            qFatal("cannot read %s", qPrintable(file.fileName()));
-        QList<QStringList> rows;
-        for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
-            if (line.isEmpty() || line.startsWith('#'))
-                continue;
-            QStringList cells = line.split('\t');
-            if (cells.size() != columns)
-                qFatal("%s: not %d columns: %s", name, columns, qPrintable(line));
-            for (QString& cell : cells)
-                cell.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-            rows << cells;
-        }
-        if (rows.isEmpty())
-            qFatal("%s has no cases", name);
-        return rows;
     }
 
     void typeAtEnd(const QString& text)
@@ -272,7 +243,7 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("heard");
-        for (const QStringList& row : sharedTable("play.tsv", 5))
+        for (const QStringList& row : shareddata::table("play.tsv", 5))
             QTest::newRow(qPrintable(row[0])) << row[1] << row[2] << row[3] << row[4].split(',', Qt::SkipEmptyParts);
     }
 
@@ -302,7 +273,7 @@ private slots:
             QTest::keyClick(control(name), Qt::Key(key));
         }
         QCOMPARE(digits(), QString("729456183"));
-        QCOMPARE(sounds, QStringList{"balloon.wav"});
+        QCOMPARE(sounds, QStringList{dorvane::sounds::Sigh});
     }
 
     void answerLabelFitsItsText()
@@ -316,7 +287,7 @@ private slots:
     void resetTrims_data()
     {
         QTest::addColumn<QString>("typed");
-        for (const QStringList& row : sharedTable("typed.tsv", 2))
+        for (const QStringList& row : shareddata::table("typed.tsv", 2))
             QTest::newRow(qPrintable(row[0])) << row[1];
     }
 
@@ -532,7 +503,7 @@ private slots:
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("typed");
-        for (const QStringList& row : sharedTable("solve.tsv", 3))
+        for (const QStringList& row : shareddata::table("solve.tsv", 3))
             QTest::newRow(qPrintable(row[0])) << row[1] << row[2];
     }
 

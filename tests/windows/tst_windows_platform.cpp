@@ -2,6 +2,7 @@
 // shell call, the error box's caption and how the window first shows.
 
 #include "application.h"
+#include "sounds.h"
 #include "windows/startup.h"
 #include "dorvane_config.h"
 #include "windows/face.h"
@@ -98,8 +99,8 @@ private slots:
     void soundsAreCarried_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("cheer") << "tada.wav";
-        QTest::newRow("disappointment") << "balloon.wav";
+        QTest::newRow("cheer") << dorvane::sounds::Cheer;
+        QTest::newRow("disappointment") << dorvane::sounds::Sigh;
         QTest::newRow("any case") << "TADA.WAV";
     }
 
@@ -118,14 +119,14 @@ private slots:
     void unknownNameIsNotCarried()
     {
         QVERIFY(carriedSound("no such sound.wav").isEmpty());
-        QVERIFY(carriedSound("beep.wav").isEmpty());
+        QVERIFY(carriedSound(dorvane::sounds::Default).isEmpty());
     }
 
     void soundCall_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("cheer") << "tada.wav";
-        QTest::newRow("disappointment") << "balloon.wav";
+        QTest::newRow("cheer") << dorvane::sounds::Cheer;
+        QTest::newRow("disappointment") << dorvane::sounds::Sigh;
         QTest::newRow("unknown") << "no such sound.wav";
     }
 
@@ -148,9 +149,9 @@ private slots:
         dorvane::platform::setPlaySoundFunction(&recordSound);
         QStringList heard;
         dorvane::platform::setSoundListener([&](const QString& name) { heard << name; });
-        dorvane::platform::playSound("tada.wav");
+        dorvane::platform::playSound(dorvane::sounds::Cheer);
         dorvane::platform::setSoundListener({});
-        QCOMPARE(heard, QStringList{"tada.wav"});
+        QCOMPARE(heard, QStringList{dorvane::sounds::Cheer});
         QVERIFY(soundCalls.isEmpty());
     }
 
@@ -159,11 +160,11 @@ private slots:
     // ended.
     void realCallReturnsBeforeTheSoundEnds()
     {
-        const QByteArray tada = carriedSound("tada.wav");
+        const QByteArray tada = carriedSound(dorvane::sounds::Cheer);
         const double seconds = qFromLittleEndian<quint32>(tada.constData() + 40)
                                / double(qFromLittleEndian<quint32>(tada.constData() + 28));
         QVERIFY(seconds > 0.3);
-        for (const char* name : {"tada.wav", "balloon.wav", "tada.wav", "no such sound.wav"}) {
+        for (const char* name : {dorvane::sounds::Cheer, dorvane::sounds::Sigh, dorvane::sounds::Cheer, "no such sound.wav"}) {
             QElapsedTimer clock;
             clock.start();
             dorvane::platform::playSound(name);
