@@ -123,7 +123,7 @@ private slots:
 int main(int argc, char** argv)
 {
     childserver::Server xvfb, openbox;
-    const QString screen = qEnvironmentVariable("DORVANE_TEST_SCREEN", "1920x1080") + "x24";
+    const QString screen = qEnvironmentVariable("DORVANE_TEST_SCREEN", "1920x1080");
     childserver::Started started = childserver::startXvfb(xvfb, screen);
     if (started == childserver::Started::Ready)
         started = childserver::startOpenbox(openbox);
