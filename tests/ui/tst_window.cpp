@@ -421,7 +421,8 @@ private slots:
         QWidget* credit = control("StaticText1");
         QCOMPARE(credit->geometry(), QRect(0, size.height() - 20, size.width(), 20));
         auto* area = control<QScrollArea>("scrollArea");
-        QTest::qWait(100); // the bars follow the size once the events are through
+        // The bars follow the size once the scroll area has taken it.
+        QTRY_COMPARE(area->size(), size - QSize(0, 20));
         QTRY_COMPARE(area->horizontalScrollBar()->isVisible(), across);
         QTRY_COMPARE(area->verticalScrollBar()->isVisible(), down);
         QCOMPARE(control("Memo1")->size(), QSize(225, 409));
