@@ -93,8 +93,10 @@ private slots:
         dorvane::platform::runHandler([] { throw dorvane::platform::SilentAbort(); });
         dorvane::platform::runHandler([&] { after = true; });
         QVERIFY(after);
-        QTest::qWait(50);
+        // Nor later: a box put off until the loop is back would come up now.
+        QCoreApplication::processEvents();
         QVERIFY(!box.shown);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void unknownErrorStillShown()

@@ -57,7 +57,9 @@ private slots:
         for (const char* name : {dorvane::sounds::Cheer, dorvane::sounds::Sigh, "missing.wav", dorvane::sounds::Cheer})
             dorvane::platform::playSound(name);
         QVERIFY(speakerLoaded());
-        QTest::qWait(50);
+        // Whatever the speaker left for the loop runs now, and play could go on.
+        QCoreApplication::processEvents();
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 

@@ -199,9 +199,11 @@ private slots:
         shellResult = SE_ERR_NOASSOC;
         dorvane::platform::setShellExecuteFunction(&recordShell);
         dorvane::platform::openWebAddress(QUrl(DORVANE_WEB_ADDRESS));
-        QTest::qWait(50);
+        // Nor later: a box put off until the loop is back would come up now.
+        QCoreApplication::processEvents();
         QCOMPARE(shellCalls.size(), 1);
         QVERIFY(title.isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void titleRule_data()
