@@ -1,14 +1,29 @@
 #include "application.h"
 
+#include "errorbox.h"
+
 #include <QMessageBox>
 
 namespace dorvane::platform {
 
+namespace {
+
+bool isSilentAbort(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const SilentAbort&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
 QString errorBoxText(const QString& message)
 {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
-    return message;
+    return QString::fromStdString(dorvane::ErrorBoxText(message.toStdString()));
 }
 
 Application::Application(int& argc, char** argv)
@@ -28,18 +43,10 @@ bool Application::notify(QObject* receiver, QEvent* event)
 
 void Application::handleException(std::exception_ptr error)
 {
-    QString message;
-    try {
-        std::rethrow_exception(error);
-    } catch (const SilentAbort&) {
+    if (isSilentAbort(error))
         return;
-    } catch (const std::exception& e) {
-        message = QString::fromUtf8(e.what());
-    } catch (...) {
-        message = QStringLiteral("Unknown error");
-    }
     QMessageBox::critical(QApplication::activeWindow(), applicationTitle(),
-                          errorBoxText(message));
+                          QString::fromStdString(dorvane::ErrorBoxText(error)));
 }
 
 } // namespace dorvane::platform

@@ -13,8 +13,7 @@ public:
     const char* what() const noexcept override { return "Operation aborted"; }
 };
 
-// The error box's text: the message, with a full stop added when its last
-// character sorts after ".".
+// The error box's text for a message, as every front end words it.
 QString errorBoxText(const QString& message);
 
 // The caption of the error box: the program's title as the platform makes it.

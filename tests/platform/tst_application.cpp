@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -51,18 +52,20 @@ public:
 class ApplicationTest : public QObject {
     Q_OBJECT
 private slots:
+    // The shared table: the page's error box says the same.
     void fullStopRule_data()
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Disk full" << "Disk full.";
-        QTest::newRow("digit") << "Error 42" << "Error 42.";
-        QTest::newRow("full stop kept") << "Done." << "Done.";
-        QTest::newRow("question mark sorts after") << "Why?" << "Why?.";
-        QTest::newRow("bang sorts before") << "Stop!" << "Stop!";
-        QTest::newRow("bracket sorts before") << "Failed (twice)" << "Failed (twice)";
-        QTest::newRow("hyphen sorts before") << "Half-" << "Half-";
-        QTest::newRow("empty") << "" << "";
+        QFile file(QStringLiteral(DORVANE_TEST_DATA "/error-box.tsv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            const QStringList cells = QString::fromUtf8(line).split(QLatin1Char('\t'));
+            QCOMPARE(cells.size(), 3);
+            QTest::newRow(qPrintable(cells[0])) << cells[1] << cells[2];
+        }
     }
 
     void fullStopRule()

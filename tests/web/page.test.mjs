@@ -381,10 +381,11 @@ describe('the page', () => {
       if (description) assert.equal(seen.description, description, selector);
     }
     assert.equal((await node('#ButtonM')).disabled, true);
-    // The answer is a status line: a screen reader hears it change.
-    const status = await node('#AnsLbl');
-    assert.equal(status.role, 'status');
-    assert.equal(JSON.stringify(status.children ?? []).includes('729 - 456 <> 183'), true);
+    // The answer label reads as it shows; what is heard as it changes is said once, in
+    // the status line (reader.test.mjs), not by the label as well.
+    const label = await node('#AnsLbl');
+    assert.notEqual(label.role, 'status');
+    assert.equal(JSON.stringify(label.children ?? []).includes('729 - 456 <> 183'), true);
   });
 
   test('the credit line opens the maker\'s page in a new tab, with no way back to the game', async () => {
