@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -57,6 +58,8 @@ void check(int outcome)
     if (outcome != 1)
         throw UnknownPageError();
     char* text = failureOnPage();
+    if (!text)
+        throw std::bad_alloc(); // no room even for the message
     std::string message(text);
     std::free(text);
     throw std::runtime_error(message);
