@@ -26,7 +26,7 @@ FACES = {"classic": None, "families": []}
 
 # In the one column: no text smaller than this, so that a phone's browser does
 # not zoom into the text box when it takes the focus; no key or button smaller
-# than a finger's target; the keypad's keys in a grid of this pitch.
+# than a finger's target; the keypad's keys this size, this far apart.
 COLUMN_TEXT_PX = 16
 COLUMN_KEY_PX = 48
 COLUMN_TARGET_PX = 44

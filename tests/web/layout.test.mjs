@@ -151,7 +151,7 @@ async function dragToEnd(page) {
 const toTop = (page) => page.$eval('#Memo1', (m) => { m.scrollTop = 0; });
 
 describe('on a machine with none of the faces', () => {
-  test('the page draws every character it shows in its own face, before and after Solve', async () => {
+  test('the page draws every character it shows in its own face, before and after Solve, and what a player types', async () => {
     const page = await openPage(bare, { width: 1280, height: 800 });
     try {
       // The system's faces are hidden indeed: asking for the installed one by name gets another.
@@ -166,8 +166,12 @@ describe('on a machine with none of the faces', () => {
       const ids = ['Memo1', 'AnsLbl', 'SolveBtn', 'ResetBtn', 'StaticText1', ...keypad];
       // The bundled face carries the installed one's own names inside.
       const own = `${installed} (the page's)`;
-      for (const when of ['at the start', 'after Solve']) {
+      for (const when of ['at the start', 'after Solve', 'with Latin-1 and punctuation typed']) {
         if (when === 'after Solve') await page.click('#SolveBtn');
+        if (when.startsWith('with')) {
+          await page.focus('#Memo1');
+          await page.keyboard.type('Ça coûte 5 € — «déjà vu» … ½ ñ ß “quoted” ‘so’ • ±×÷ ¿¡ Ø æ ÿ\n');
+        }
         for (const [id, drawn] of Object.entries(await facesDrawn(page, ids))) assert.deepEqual(drawn, [own], `${id} ${when}`);
       }
     } finally {
