@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace dorvane::platform {
+
+// Shows the window as the show command asks (SW_SHOWMAXIMIZED and the like,
+// from the shortcut's "Run:" setting).
+void showAs(QWidget* window, int showCommand);
+
+} // namespace dorvane::platform
