@@ -160,9 +160,12 @@ describe('on a machine with none of the faces', () => {
       assert.ok(asked.length > 0 && !asked.some((f) => f.startsWith(installed)), `${installed} is hidden (got ${asked})`);
       await page.$eval('#AnsLbl', (label) => { label.style.fontFamily = ''; });
 
-      // Both weights loaded, before the game was ready (they are preloaded).
+      // Both weights loaded, each fetched once, by the page's preload (so the first paint has them).
       assert.deepEqual(await page.evaluate(() => Array.from(document.fonts, (f) => `${f.family} ${f.status}`)),
         faces.bundled.faces.map(() => `${bundled} loaded`));
+      assert.deepEqual(await page.evaluate(() => performance.getEntriesByType('resource')
+        .filter((r) => r.name.endsWith('.woff2')).map((r) => `${new URL(r.name).pathname.slice(1)} ${r.initiatorType}`)),
+      faces.bundled.faces.map((f) => `${f.file} link`));
       const ids = ['Memo1', 'AnsLbl', 'SolveBtn', 'ResetBtn', 'StaticText1', ...keypad];
       // The bundled face carries the installed one's own names inside.
       const own = `${installed} (the page's)`;
@@ -208,7 +211,10 @@ describe('on a machine with none of the faces', () => {
     const page = await openPage(bare, { width: 1280, height: 800, hasTouch: true }, { withoutFaces: true });
     try {
       await page.click('#SolveBtn');
-      const [content, box, bar] = await page.$eval('#Memo1', (m) => [m.scrollHeight, m.clientHeight, m.offsetWidth - m.clientWidth - 2]);
+      const [content, box, bar] = await page.$eval('#Memo1', (m) => {
+        const s = getComputedStyle(m);
+        return [m.scrollHeight, m.clientHeight, m.offsetWidth - m.clientWidth - parseFloat(s.borderLeftWidth) - parseFloat(s.borderRightWidth)];
+      });
       assert.ok(content > box, `the report (${content} px) is longer than the box (${box} px)`);
       assert.equal(bar, 0, 'no scroll bar');
       const at = await (await page.$('#Memo1')).boundingBox();
