@@ -194,6 +194,9 @@ describe('on a machine with none of the faces', () => {
         if (when === 'the report') for (const p of [reference, page, without]) await p.click('#SolveBtn');
         const want = await reference.evaluate(shownLines, 'Memo1');
         assert.deepEqual(await page.evaluate(shownLines, 'Memo1'), want, when);
+        // As the window shows them: each line as written, none wrapped.
+        const written = await page.$eval('#Memo1', (m) => m.value.split(/(?<=\n)/));
+        assert.deepEqual(want, written, `${when}: no line wraps`);
         // The page's height for the text too: the report still fits the box.
         const height = (p) => p.$eval('#Memo1', (m) => [m.scrollHeight, m.clientHeight]);
         assert.deepEqual(await height(page), await height(reference), when);
