@@ -11,7 +11,6 @@
     .catch(() => fetch('dorvane_web.wasm').then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
 
   const byId = (id) => document.getElementById(id);
-  const form = byId('Form1');
   const memo = byId('Memo1');
   const answer = byId('AnsLbl');
   const solveButton = byId('SolveBtn');
@@ -63,14 +62,6 @@
       },
     };
   })();
-
-  // The whole window shows on a narrow screen, scaled the same both ways.
-  const room = byId('screen');
-  const fit = () => {
-    form.style.zoom = '';
-    const scale = Math.min(1, room.clientWidth / form.offsetWidth, innerHeight / form.offsetHeight);
-    if (scale < 1) form.style.zoom = String(scale);
-  };
 
   // What a screen reader hears of the play, politely: the status line holds
   // the last thing said. Each message comes in a new paragraph, so that the
@@ -177,9 +168,6 @@
   });
   started.catch(failed);
 
-  // Layout is done by now or due for the first frame anyway; the game's start is already under way.
-  addEventListener('resize', fit);
-  fit();
   // The text box has the focus, as in the window (autofocus would lay the page out before its stylesheet).
   memo.focus();
 
