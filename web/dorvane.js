@@ -11,7 +11,6 @@
     .catch(() => fetch('dorvane_web.wasm').then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
 
   const byId = (id) => document.getElementById(id);
-  const form = byId('Form1');
   const memo = byId('Memo1');
   const answer = byId('AnsLbl');
   const solveButton = byId('SolveBtn');
@@ -53,33 +52,67 @@
         if (!buffer) return;
         wake();
         if (playing) playing.stop();
-        playing = context.createBufferSource();
-        playing.buffer = buffer;
-        playing.connect(context.destination);
-        playing.start();
+        playing = null;
+        // Kept only once it plays: a sound that failed to start is no sound to stop.
+        const source = context.createBufferSource();
+        source.buffer = buffer;
+        source.connect(context.destination);
+        source.start();
+        playing = source;
       },
     };
   })();
 
-  // The whole window shows on a narrow screen, scaled the same both ways.
-  const room = byId('screen');
-  const fit = () => {
-    form.style.zoom = '';
-    const scale = Math.min(1, room.clientWidth / form.offsetWidth, innerHeight / form.offsetHeight);
-    if (scale < 1) form.style.zoom = String(scale);
+  // What a screen reader hears of the play, politely: the status line holds
+  // the last thing said. Each message comes in a new paragraph, so that the
+  // same words said again (a second Reset) are heard again.
+  const spoken = byId('Spoken');
+  const say = (words) => {
+    const line = document.createElement('p');
+    line.textContent = words;
+    spoken.replaceChildren(line);
   };
 
+  // The window's error box, as a modal dialog; the player's focus comes back
+  // where it was when it closes.
+  const errorBox = byId('ErrorBox');
+  byId('ErrorOk').addEventListener('click', () => errorBox.close());
+
+  let failure = null; // what the view last threw, for the game to report
   const view = {
-    showAnswer(text) {
+    // The answer label shows the equation; the status line says it in words.
+    showAnswer(text, holds, words) {
       answer.textContent = text;
+      say(words);
     },
-    // Solve's report is in the text box already.
-    showSolved() {},
+    // Solve's report is in the text box already; the status line says what it found.
+    showSolved(words) {
+      say(words);
+    },
     playSound(name) {
       speaker.play(name);
     },
     setSolveEnabled(enabled) {
       solveButton.disabled = !enabled;
+    },
+    // The game calls the view through here: what a call throws goes back to
+    // the game as an error of the handler's (1: an Error, its message from
+    // failure(); 2: anything else).
+    call(name, ...args) {
+      try {
+        view[name](...args);
+        return 0;
+      } catch (error) {
+        failure = error;
+        return error instanceof Error ? 1 : 2;
+      }
+    },
+    failure() {
+      return String(failure?.message ?? '');
+    },
+    showError(text) {
+      byId('ErrorText').textContent = text;
+      if (!errorBox.open) errorBox.showModal();
     },
   };
 
@@ -129,13 +162,12 @@
     byId('ResetBtn').addEventListener('click', () => withMemo(game._ResetBtnClick));
 
     withMemo(game._FormActivate);
+    // A screen reader reads the new page itself: the start needs no announcement.
+    spoken.replaceChildren();
     document.documentElement.dataset.state = 'ready';
   });
   started.catch(failed);
 
-  // Layout is done by now or due for the first frame anyway; the game's start is already under way.
-  addEventListener('resize', fit);
-  fit();
   // The text box has the focus, as in the window (autofocus would lay the page out before its stylesheet).
   memo.focus();
 

@@ -13,6 +13,8 @@ const TYPES = {
   '.wav': 'audio/wav',
   '.png': 'image/png',
   '.webmanifest': 'application/manifest+json',
+  '.woff2': 'font/woff2',
+  '.txt': 'text/plain; charset=utf-8',
 };
 
 export function serve(folder, port = 0) {

@@ -3,10 +3,8 @@
 // first visit; a fresh copy from the server wins whenever there is one.
 
 const STORE = 'dorvane-2';
-const FILES = [
-  './', 'index.html', 'dorvane.css', 'dorvane_web.js', 'dorvane_web.wasm',
-  'sounds/tada.wav', 'sounds/balloon.wav', 'sounds/beep.wav', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
-];
+// The site's files, as the build lists them (web/CMakeLists.txt).
+const FILES = [@DORVANE_SITE_FILES@];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(STORE).then((store) => store.addAll(FILES)).then(() => self.skipWaiting()));
