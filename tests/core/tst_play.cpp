@@ -125,12 +125,7 @@ private slots:
 
     void play_data()
     {
-        QTest::addColumn<QString>("clicks");
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QStringList>("heard");
-        for (const QStringList& row : shareddata::table("play.tsv", 5))
-            QTest::newRow(qPrintable(row[0])) << row[1] << row[2] << row[3] << row[4].split(',', Qt::SkipEmptyParts);
+        shareddata::playRows();
     }
 
     void play()
@@ -168,10 +163,7 @@ private slots:
 
     void solve_data()
     {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("typed");
-        for (const QStringList& row : shareddata::table("solve.tsv", 3))
-            QTest::newRow(qPrintable(row[0])) << row[1] << row[2];
+        shareddata::solveRows();
     }
 
     // From wherever play stands, Solve resets, lists both answers and says them.
@@ -209,9 +201,7 @@ private slots:
 
     void resetTrims_data()
     {
-        QTest::addColumn<QString>("typed");
-        for (const QStringList& row : shareddata::table("typed.tsv", 2))
-            QTest::newRow(qPrintable(row[0])) << row[1];
+        shareddata::typedRows();
     }
 
     // What was typed below the puzzle goes with Reset; the puzzle stays exact.

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QXmlStreamReader>
 
 namespace shareddata {
@@ -56,6 +57,36 @@ inline QList<QStringList> table(const char* name, int columns)
     if (rows.isEmpty())
         qFatal("%s has no cases", name);
     return rows;
+}
+
+// The shared tables as QtTest data, the same columns for every front end.
+// play.tsv: the clicks, then the keys in slot order, the answer shown and
+// the sounds heard.
+inline void playRows()
+{
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("heard");
+    for (const QStringList& row : table("play.tsv", 5))
+        QTest::newRow(qPrintable(row[0])) << row[1] << row[2] << row[3] << row[4].split(',', Qt::SkipEmptyParts);
+}
+
+// solve.tsv: the clicks before Solve and the text typed below the puzzle.
+inline void solveRows()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("typed");
+    for (const QStringList& row : table("solve.tsv", 3))
+        QTest::newRow(qPrintable(row[0])) << row[1] << row[2];
+}
+
+// typed.tsv: text typed below the puzzle, which Reset takes away.
+inline void typedRows()
+{
+    QTest::addColumn<QString>("typed");
+    for (const QStringList& row : table("typed.tsv", 2))
+        QTest::newRow(qPrintable(row[0])) << row[1];
 }
 
 // Solve's report from the start, as every front end writes it below the puzzle.

@@ -245,12 +245,7 @@ private slots:
     // The same table the web page's test plays.
     void play_data()
     {
-        QTest::addColumn<QString>("clicks");
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QStringList>("heard");
-        for (const QStringList& row : shareddata::table("play.tsv", 5))
-            QTest::newRow(qPrintable(row[0])) << row[1] << row[2] << row[3] << row[4].split(',', Qt::SkipEmptyParts);
+        shareddata::playRows();
     }
 
     void play()
@@ -310,9 +305,7 @@ private slots:
 
     void resetTrims_data()
     {
-        QTest::addColumn<QString>("typed");
-        for (const QStringList& row : shareddata::table("typed.tsv", 2))
-            QTest::newRow(qPrintable(row[0])) << row[1];
+        shareddata::typedRows();
     }
 
     // Lines typed after the puzzle go on Reset; the puzzle text stays exact.
@@ -526,10 +519,7 @@ private slots:
 
     void solveReport_data()
     {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("typed");
-        for (const QStringList& row : shareddata::table("solve.tsv", 3))
-            QTest::newRow(qPrintable(row[0])) << row[1] << row[2];
+        shareddata::solveRows();
     }
 
     void solveReport()
