@@ -1,8 +1,8 @@
 // The system's Chromium as the page's tests, screenshots and benchmarks start
 // it, and the shared tables of cases every front end's tests read.
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { dirname, join } from 'node:path';
+import { delimiter, dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -25,10 +25,21 @@ export const chromiumArgs = [
   ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
 ];
 
-// DORVANE_CHROMIUM names the browser; else the one on PATH.
+// DORVANE_CHROMIUM names the browser; else the first on PATH (the driver
+// wants its full path).
+function chromiumPath() {
+  if (process.env.DORVANE_CHROMIUM) return process.env.DORVANE_CHROMIUM;
+  for (const folder of (process.env.PATH ?? '').split(delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      if (folder && existsSync(join(folder, name))) return join(folder, name);
+    }
+  }
+  throw new Error('no chromium on PATH (./scripts/setup.sh web installs it)');
+}
+
 export function launchChromium(options = {}) {
   return puppeteer.launch({
-    executablePath: process.env.DORVANE_CHROMIUM ?? 'chromium',
+    executablePath: chromiumPath(),
     headless: true,
     ...options,
     args: [...chromiumArgs, ...(options.args ?? [])],
