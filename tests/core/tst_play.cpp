@@ -99,6 +99,13 @@ bool holdsFor(const std::string& digits)
     return std::stoi(digits.substr(0, 3)) - std::stoi(digits.substr(3, 3)) == std::stoi(digits.substr(6, 3));
 }
 
+// Text typed as the tables write it: a Shift+Enter (\S) in plain text lines
+// is a line break, as in the page's text area.
+std::string typedText(const QString& typed)
+{
+    return QString(typed).replace(QStringLiteral("\\S"), QStringLiteral("\n")).toStdString();
+}
+
 std::string spokenFor(const dorvane::Answer& answer)
 {
     return answer.text + (answer.holds ? ". The equation holds." : ". The equation does not hold.");
@@ -173,7 +180,7 @@ private slots:
         QFETCH(QString, typed);
         Game game;
         QVERIFY(game.click(before));
-        game.memo += typed.toStdString();
+        game.memo += typedText(typed);
         const size_t soundsBefore = game.view.sounds.size();
         const size_t solvedBefore = game.view.solved.size();
         QVERIFY(game.click("S"));
@@ -209,7 +216,7 @@ private slots:
     {
         QFETCH(QString, typed);
         Game game;
-        game.memo += typed.toStdString();
+        game.memo += typedText(typed);
         QVERIFY(game.click("R"));
         QCOMPARE(game.memo, puzzle);
         QVERIFY(game.view.solveEnabled);

@@ -45,34 +45,13 @@ class WindowTest : public QObject, private WindowFixture {
     template <class T = QWidget>
     T* control(const QString& name)
     {
-        T* found = form->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return gamewindow::control<T>(form.get(), name);
     }
-    QPlainTextEdit* memo() { return control<QPlainTextEdit>("Memo1"); }
-    QString answer() { return control<QLabel>("AnsLbl")->text(); }
-
+    QPlainTextEdit* memo() { return gamewindow::memo(form.get()); }
+    QString answer() { return gamewindow::answerLabel(form.get())->text(); }
     // The digits on the keys in slot order, e.g. "789456123".
-    QString digits()
-    {
-        QString shown;
-        for (int slot = 1; slot <= 9; ++slot) {
-            auto* key = control<QPushButton>(QString("Button%1").arg(slot));
-            shown += key->text();
-            if (key->property("Tag").toInt() != key->text().toInt())
-                return "caption and Tag differ on slot " + QString::number(slot);
-        }
-        return shown;
-    }
-
-    QPushButton* keyShowing(QChar digit)
-    {
-        for (QPushButton* key : form->findChildren<QPushButton*>())
-            if (key->objectName().size() == 7 && key->text() == digit)
-                return key;
-        qFatal("no key shows %c", digit.toLatin1());
-    }
+    QString digits() { return gamewindow::digits(form.get()); }
+    QPushButton* keyShowing(QChar digit) { return gamewindow::keyShowing(form.get(), digit); }
 
     // Digits click the key showing them; R is Reset, S is Solve.
     void play(const QString& clicks)
