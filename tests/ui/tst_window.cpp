@@ -139,20 +139,21 @@ private slots:
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("Memo1") << "Memo1" << QRect(24, 8, 225, 409) << QString() << 0 << 11 << false << true;
-        QTest::newRow("SolveBtn") << "SolveBtn" << QRect(280, 392, 75, 25) << "Solve" << 0 << 11 << false << true;
-        QTest::newRow("ResetBtn") << "ResetBtn" << QRect(384, 392, 75, 25) << "Reset" << 0 << 11 << false << true;
-        QTest::newRow("ButtonM") << "ButtonM" << QRect(280, 88, 33, 33) << "-" << 0 << 19 << true << false;
-        QTest::newRow("ButtonE") << "ButtonE" << QRect(280, 136, 33, 33) << "=" << 0 << 19 << true << false;
-        const int columns[] = {328, 376, 424}, rows[] = {40, 88, 136};
-        for (int slot = 1; slot <= 9; ++slot) {
-            const int digit = slot <= 3 ? slot + 6 : slot <= 6 ? slot : slot - 6;
-            const QString name = QString("Button%1").arg(slot);
-            QTest::newRow(qPrintable(name)) << name << QRect(columns[(slot - 1) % 3], rows[(slot - 1) / 3], 33, 33)
-                                            << QString::number(digit) << digit << 19 << true << true;
+        // Every control the player works, as the stored layout places it; the
+        // credit line shows the text the build gives it.
+        const QMap<QString, shareddata::StoredControl> stored = shareddata::layoutControls();
+        QStringList names{"Memo1", "SolveBtn", "ResetBtn", "ButtonM", "ButtonE", "StaticText1"};
+        for (int slot = 1; slot <= 9; ++slot)
+            names << QString("Button%1").arg(slot);
+        for (const QString& name : names) {
+            if (!stored.contains(name))
+                qFatal("the stored layout has no %s", qPrintable(name));
+            const shareddata::StoredControl& c = stored[name];
+            const QString caption = name == "StaticText1" ? QStringLiteral(DORVANE_CREDIT_TEXT)
+                                  : c.plainText           ? QString()
+                                                          : c.text;
+            QTest::newRow(qPrintable(name)) << name << c.rect << caption << c.tag << c.pixels << c.bold << c.enabled;
         }
-        QTest::newRow("StaticText1") << "StaticText1" << QRect(0, 436, 502, 20) << DORVANE_CREDIT_TEXT << 0 << 13
-                                     << false << true;
     }
 
     void layout()
