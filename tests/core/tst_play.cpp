@@ -2,7 +2,6 @@
 // box as plain text, through a view that records what it is told. The cases
 // are the tables the window's and the page's tests play too.
 
-#include "fakekeys.h"
 #include "play.h"
 #include "shareddata.h"
 #include "sounds.h"
