@@ -9,7 +9,10 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
