@@ -1,5 +1,6 @@
 // The system's Chromium as the page's tests, screenshots and benchmarks start
-// it, and the shared tables of cases every front end's tests read.
+// it, the shared tables of cases every front end's tests read, and the keys as
+// the page shows them.
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { delimiter, dirname, join } from 'node:path';
@@ -73,3 +74,7 @@ export function onlyFaces(folder, faceDir = '/usr/share/fonts/truetype/dejavu') 
 `);
   return { ...process.env, FONTCONFIG_FILE: conf };
 }
+
+// The digits the page's keys show in slot order, e.g. "789456123".
+export const keyDigits = (page) =>
+  page.evaluate(() => Array.from({ length: 9 }, (_, n) => document.getElementById(`Button${n + 1}`).textContent).join(''));

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { env, launchChromium, sharedTable } from './chromium.mjs';
+import { env, keyDigits, launchChromium, sharedTable } from './chromium.mjs';
 import { serve } from '../../web/serve.mjs';
 
 const solveSpoken = readFileSync(join(env('DORVANE_TEST_DATA'), 'solve-spoken.txt'), 'utf8')
@@ -73,8 +73,7 @@ async function fresh() {
   await page.waitForFunction(() => document.documentElement.dataset.state === 'ready' && window.dorvaneDecoded === 3);
 }
 
-const digits = () =>
-  page.evaluate(() => Array.from({ length: 9 }, (_, n) => document.getElementById(`Button${n + 1}`).textContent).join(''));
+const digits = () => keyDigits(page);
 const answer = () => page.$eval('#AnsLbl', (label) => label.textContent);
 const focused = () => page.evaluate(() => document.activeElement?.id);
 
