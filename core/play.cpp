@@ -1,4 +1,5 @@
 #include "play.h"
+#include "sounds.h"
 
 #include <cstdio>
 
@@ -45,10 +46,10 @@ void Play::KeyBtnClick(int Tag)
     int top, middle, bottom;
     if (Keys.CheckEquation(top, middle, bottom)) {
         view.ShowAnswer(answerText("%d - %d = %d", top, middle, bottom));
-        view.PlaySound("tada.wav");
+        view.PlaySound(std::string(sounds::cheer));
     } else {
         view.ShowAnswer(answerText("%d - %d <> %d", top, middle, bottom));
-        view.PlaySound("balloon.wav");
+        view.PlaySound(std::string(sounds::sigh));
     }
     FirstKey = 0;
 }

@@ -3,13 +3,19 @@
 target_sources(dorvane_platform PRIVATE sound_win.cpp shell_win.cpp application_win.cpp fonts_win.cpp)
 target_link_libraries(dorvane_platform PUBLIC winmm shell32)
 
-# The game's two sounds are WAVE resources of every program that
-# links the platform: PlaySound finds them by name there, and plays the
+# The game's sounds but the fallback are WAVE resources of every program
+# that links the platform: PlaySound finds them by name there, and plays the
 # system's default sound for a name it does not find.
-configure_file(sounds.rc.in ${CMAKE_CURRENT_BINARY_DIR}/sounds.rc @ONLY)
+set(rc "// The game's sounds, found by PlaySound under these names (in any case).\n")
+foreach(name IN LISTS DORVANE_SOUNDS)
+    if(NOT name STREQUAL DORVANE_FALLBACK_SOUND)
+        string(APPEND rc "${name} WAVE \"${sound_dir}/${name}\"\n")
+    endif()
+endforeach()
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/sounds.rc CONTENT "${rc}")
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/sounds.rc PROPERTIES OBJECT_DEPENDS "${sounds}")
-add_library(dorvane_sounds OBJECT ${CMAKE_CURRENT_BINARY_DIR}/sounds.rc)
+add_library(dorvane_sound_resources OBJECT ${CMAKE_CURRENT_BINARY_DIR}/sounds.rc)
 # Resources in a static library are never pulled in by the linker: each
 # program gets the object itself.
-target_sources(dorvane_platform INTERFACE $<TARGET_OBJECTS:dorvane_sounds>)
-add_dependencies(dorvane_platform dorvane_sounds)
+target_sources(dorvane_platform INTERFACE $<TARGET_OBJECTS:dorvane_sound_resources>)
+add_dependencies(dorvane_platform dorvane_sound_resources)
