@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-docs/web-screenshot.png}")
-(cd tests/web && [ -d node_modules ] || npm ci --ignore-scripts --no-audit --no-fund)
+(cd tests/web && npm ci --ignore-scripts --no-audit --no-fund)
 cmake --build --preset emscripten --target dorvane_site
 cd tests/web
 node screenshot.mjs ../../build/emscripten/site "$out" "${2:-502}" "${3:-456}" "${4:-}"

@@ -72,19 +72,17 @@ export function siteHandler(folder) {
       } catch {
         continue; // no such copy: the next coding
       }
-      const headers = {
-        'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
-        'Cache-Control': 'no-cache',
-        ETag: found.tag,
-        Vary: 'Accept-Encoding',
-      };
-      if (coding !== 'identity') headers['Content-Encoding'] = coding;
+      response.setHeader('Content-Type', TYPES[extname(file)] ?? 'application/octet-stream');
+      response.setHeader('Cache-Control', 'no-cache');
+      response.setHeader('ETag', found.tag);
+      response.setHeader('Vary', 'Accept-Encoding');
+      if (coding !== 'identity') response.setHeader('Content-Encoding', coding);
       if (matches(request.headers['if-none-match'], found.tag)) {
-        response.writeHead(304, headers).end();
+        response.writeHead(304).end();
         return;
       }
-      headers['Content-Length'] = found.body.length;
-      response.writeHead(200, headers).end(request.method === 'HEAD' ? undefined : found.body);
+      response.setHeader('Content-Length', found.body.length);
+      response.writeHead(200).end(request.method === 'HEAD' ? undefined : found.body);
       return;
     }
     response.writeHead(404).end();
