@@ -14,8 +14,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
-#include <QTextDocument>
-#include <QTextBlock>
 #include <QUrl>
 
 #include <algorithm>
@@ -42,23 +40,6 @@ void applyPixelSizes(QWidget* form)
 
 // The window's font size as the stored layout gives it.
 constexpr int windowFontPixelSize = 11;
-
-// What a screen reader says of an answer: the answer, and in words whether
-// it holds, since "<>" is no word.
-QString spokenAnswer(const QString& answer)
-{
-    const bool holds = !answer.contains(QLatin1String("<>"));
-    return answer + (holds ? QStringLiteral(". The equation holds.") : QStringLiteral(". The equation does not hold."));
-}
-
-// The last line of the text box (its text ends in a line break).
-QString lastLine(const QPlainTextEdit* memo)
-{
-    QTextBlock block = memo->document()->lastBlock();
-    if (block.text().isEmpty() && block.previous().isValid())
-        block = block.previous();
-    return block.text();
-}
 
 } // namespace
 
@@ -161,13 +142,9 @@ void TForm1::KeyBtnClick(QObject* Sender)
 
 void TForm1::SolveBtnClick(QObject*)
 {
-    {
-        NameChangesHeld held({Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9});
-        MemoLines lines(Memo1);
-        play.SolveBtnClick(lines);
-    }
-    // The report itself is read from the text box, on request.
-    announcer->say(QStringLiteral("Solve's report is in the text box. ") + lastLine(Memo1).trimmed() + QLatin1Char('.'));
+    NameChangesHeld held({Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9});
+    MemoLines lines(Memo1);
+    play.SolveBtnClick(lines);
 }
 
 void TForm1::StaticText1Click(QObject*)
@@ -176,13 +153,18 @@ void TForm1::StaticText1Click(QObject*)
 }
 
 // The answer grows to the right from its place, as wide as its text.
-void TForm1::ShowAnswer(const std::string& text)
+void TForm1::ShowAnswer(const dorvane::Answer& answer)
 {
-    const QString answer = QString::fromStdString(text);
-    AnsLbl->setText(answer);
+    AnsLbl->setText(QString::fromStdString(answer.text));
     AnsLbl->resize(AnsLbl->sizeHint().width(), AnsLbl->height());
     fitScrollRange();
-    announcer->say(spokenAnswer(answer));
+    announcer->say(QString::fromStdString(answer.spoken));
+}
+
+// The report is in the text box; a screen reader hears what it found.
+void TForm1::ShowSolved(const dorvane::Solved& solved)
+{
+    announcer->say(QString::fromStdString(solved.spoken));
 }
 
 // The answer and the credit line keep their colours on a light desktop; on

@@ -26,7 +26,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void ShowAnswer(const std::string& text) override;
+    void ShowAnswer(const dorvane::Answer& answer) override;
+    void ShowSolved(const dorvane::Solved& solved) override;
     void PlaySound(const std::string& name) override;
     void SetSolveEnabled(bool enabled) override;
 

@@ -27,13 +27,20 @@ private:
 };
 
 // The page's side of play, in the page's script (Module.view).
-EM_JS(void, showAnswerOnPage, (const char* text), { Module["view"]["showAnswer"](UTF8ToString(text)); });
+EM_JS(void, showAnswerOnPage, (const char* text, int holds, const char* spoken), {
+    Module["view"]["showAnswer"](UTF8ToString(text), holds != 0, UTF8ToString(spoken));
+});
+EM_JS(void, showSolvedOnPage, (const char* spoken), { Module["view"]["showSolved"](UTF8ToString(spoken)); });
 EM_JS(void, playSoundOnPage, (const char* name), { Module["view"]["playSound"](UTF8ToString(name)); });
 EM_JS(void, setSolveEnabledOnPage, (int enabled), { Module["view"]["setSolveEnabled"](enabled != 0); });
 
 class PageView : public dorvane::PlayView {
 public:
-    void ShowAnswer(const std::string& text) override { showAnswerOnPage(text.c_str()); }
+    void ShowAnswer(const dorvane::Answer& answer) override
+    {
+        showAnswerOnPage(answer.text.c_str(), answer.holds, answer.spoken.c_str());
+    }
+    void ShowSolved(const dorvane::Solved& solved) override { showSolvedOnPage(solved.spoken.c_str()); }
     void PlaySound(const std::string& name) override { playSoundOnPage(name.c_str()); }
     void SetSolveEnabled(bool enabled) override { setSolveEnabledOnPage(enabled); }
 };

@@ -90,6 +90,8 @@
     showAnswer(text) {
       answer.textContent = text;
     },
+    // Solve's report is in the text box already.
+    showSolved() {},
     playSound(name) {
       speaker.play(name);
     },

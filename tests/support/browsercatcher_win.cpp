@@ -1,6 +1,6 @@
 #include "browsercatcher.h"
 
-#include "shell_win.h"
+#include "windows/shellcall.h"
 
 #include <QString>
 

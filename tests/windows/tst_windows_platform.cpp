@@ -2,13 +2,13 @@
 // shell call, the error box's caption and how the window first shows.
 
 #include "application.h"
-#include "application_win.h"
+#include "windows/startup.h"
 #include "dorvane_config.h"
-#include "fonts_win.h"
+#include "windows/face.h"
 #include "shell.h"
-#include "shell_win.h"
+#include "windows/shellcall.h"
 #include "sound.h"
-#include "sound_win.h"
+#include "windows/soundcall.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 #include "application.h"
-#include "application_win.h"
+#include "windows/startup.h"
 
 #include <QWidget>
 

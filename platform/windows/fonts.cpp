@@ -1,5 +1,5 @@
 #include "fonts.h"
-#include "fonts_win.h"
+#include "windows/face.h"
 #include "faceswap.h"
 
 #include <QFontDatabase>

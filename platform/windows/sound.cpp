@@ -2,7 +2,7 @@
 // carried as WAVE resources of the program.
 
 #include "sound.h"
-#include "sound_win.h"
+#include "windows/soundcall.h"
 #include "soundstart.h"
 
 namespace dorvane::platform {
