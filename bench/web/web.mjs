@@ -1,12 +1,13 @@
 // The web page's figures: what it sends (each file plain, gzipped and in
 // brotli; a first visit counted on the wire, the service worker's requests
 // included), cold loads against a bare page (first paint and ready to play),
-// the longest main-thread task after ready and in the first click, and the
-// Solve click.
+// the longest main-thread task after ready and in the first click, the Solve
+// click, and Lighthouse's mobile figures.
 // Usage: node bench/web/web.mjs [SITE_FOLDER [RUNS]]   (the site: build/emscripten/site)
-import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { readdirSync, statSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { dirname, join, relative } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { serve, siteHandler } from '../../web/serve.mjs';
 import { launchChromium } from '../../tests/web/chromium.mjs';
 
@@ -184,6 +185,24 @@ async function solveClicks(browser, url) {
   return times;
 }
 
+// Lighthouse (from the lockfile beside the page's tests) on a phone as it
+// simulates one: a slow network and a slower processor.
+async function lighthouseFigures(browser, url) {
+  const path = createRequire(join(here, '../../tests/web/package.json')).resolve('lighthouse');
+  const { default: lighthouse } = await import(pathToFileURL(path).href);
+  const port = Number(new URL(browser.wsEndpoint()).port);
+  const { lhr } = await lighthouse(url, { port, output: 'json', logLevel: 'error' });
+  const audit = (id) => lhr.audits[id];
+  console.log(`Lighthouse ${lhr.lighthouseVersion}, mobile (${lhr.configSettings.throttlingMethod} throttling):`);
+  console.log(`  scores: ${Object.values(lhr.categories).map((c) => `${c.title} ${Math.round(c.score * 100)}`).join(', ')}`);
+  for (const id of ['first-contentful-paint', 'largest-contentful-paint', 'speed-index', 'total-blocking-time',
+    'max-potential-fid', 'cumulative-layout-shift', 'interactive', 'total-byte-weight']) {
+    console.log(`  ${audit(id).title}: ${audit(id).displayValue}`);
+  }
+  const failed = Object.values(lhr.audits).filter((a) => a.score !== null && a.score < 0.9 && a.scoreDisplayMode !== 'informative');
+  console.log(`  audits below 90: ${failed.length ? failed.map((a) => a.id).join(', ') : 'none'}`);
+}
+
 const rows = sizes();
 const game = await serve(site);
 const bare = await serve(here);
@@ -218,6 +237,7 @@ try {
   const solve = await solveClicks(browser, game.url);
   console.log(`Solve click (200 clicks, a Reset before each): median ${solve.length && median(solve).toFixed(3)} ms, ` +
     `90th percentile ${quantile(solve, 0.9).toFixed(3)} ms, slowest ${Math.max(...solve).toFixed(3)} ms`);
+  await lighthouseFigures(browser, game.url);
 } finally {
   await browser.close();
   await game.close();
