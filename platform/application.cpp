@@ -11,8 +11,34 @@ QString errorBoxText(const QString& message)
     return message;
 }
 
+QString titleFromFileName(const QString& executable)
+{
+    QString name = executable.mid(qMax(executable.lastIndexOf(QLatin1Char('\\')), executable.lastIndexOf(QLatin1Char('/'))) + 1);
+    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
+    return name.left(1) + name.mid(1).toLower();
+}
+
+namespace {
+
+// The command line Qt is given: the program's name and nothing else. Qt keeps
+// a reference to it for the application's whole life.
+struct ProgramOnly {
+    int argc = 1;
+    char* argv[2] = {nullptr, nullptr};
+};
+
+ProgramOnly& programOnly(int argc, char** argv)
+{
+    static char unnamed[] = "dorvane";
+    static ProgramOnly line;
+    line.argv[0] = argc > 0 && argv[0] ? argv[0] : unnamed;
+    return line;
+}
+
+} // namespace
+
 Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv)
+    : QApplication(programOnly(argc, argv).argc, programOnly(argc, argv).argv)
 {
 }
 

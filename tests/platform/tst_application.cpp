@@ -71,6 +71,30 @@ private slots:
         QTEST(dorvane::platform::errorBoxText(message), "shown");
     }
 
+    // The program's title, on every system: the error box's caption.
+    void titleRule_data()
+    {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("as shipped") << R"(C:\Program Files\Dorvane\dorvane.exe)" << "dorvane";
+        QTest::newRow("capitals") << R"(C:\Games\DORVANE.EXE)" << "Dorvane";
+        QTest::newRow("mixed case") << R"(C:\Games\PuzzleBox.exe)" << "Puzzlebox";
+        QTest::newRow("first full stop") << R"(C:\Games\Dorvane.Setup.1.exe)" << "Dorvane";
+        QTest::newRow("full stop in a folder") << R"(C:\My.Games\Dorvane.exe)" << "Dorvane";
+        QTest::newRow("forward slashes") << "D:/games/DorVane.exe" << "Dorvane";
+        QTest::newRow("no extension") << R"(C:\Games\DORVANE)" << "Dorvane";
+        QTest::newRow("name starts with a full stop") << R"(C:\Games\.dorvane.exe)" << "";
+        QTest::newRow("no folder") << "Game.exe" << "Game";
+        QTest::newRow("a Linux program") << "/usr/games/dorvane" << "dorvane";
+        QTest::newRow("a Linux build") << "/home/me/Dorvane.d/build/DorVane.bin" << "Dorvane";
+    }
+
+    void titleRule()
+    {
+        QFETCH(QString, executable);
+        QTEST(dorvane::platform::titleFromFileName(executable), "title");
+    }
+
     void handlerErrorShowsBoxAndGoesOn()
     {
         Box box;
@@ -80,7 +104,8 @@ private slots:
         dorvane::platform::runHandler([&] { after = true; });
         QVERIFY(box.shown);
         QCOMPARE(box.text, QString("The keypad jammed."));
-        QCOMPARE(box.title, QCoreApplication::applicationName());
+        QCOMPARE(box.title, dorvane::platform::titleFromFileName(QCoreApplication::applicationFilePath()));
+        QCOMPARE(box.title, QString("tst_application"));
         QCOMPARE(box.icon, QMessageBox::Critical);
         QVERIFY(after);
     }

@@ -113,11 +113,21 @@ async function play(page, clicks) {
   }
 }
 
+// \S in a shared table is a line break typed with Shift+Enter.
 async function typeAtEnd(page, text) {
   await page.focus('#Memo1');
   await page.$eval('#Memo1', (memo) => memo.setSelectionRange(memo.value.length, memo.value.length));
-  await page.keyboard.type(text);
+  const parts = text.split('\\S');
+  for (const [n, part] of parts.entries()) {
+    if (n > 0) {
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('Enter');
+      await page.keyboard.up('Shift');
+    }
+    await page.keyboard.type(part);
+  }
 }
+const typedText = (typed) => typed.replaceAll('\\S', '\n');
 
 // The layout, read the way the desktop reads it: each control's place on
 // the form, its caption, font and colour, enabled state, the tab order.
@@ -292,7 +302,7 @@ describe('the page', () => {
       test(name, async () => {
         await fresh();
         await typeAtEnd(page, typed);
-        assert.equal(await memoText(page), puzzle + typed);
+        assert.equal(await memoText(page), puzzle + typedText(typed));
         await play(page, 'R');
         assert.equal(await memoText(page), puzzle);
       });
