@@ -186,21 +186,22 @@ async function solveClicks(browser, url) {
 }
 
 // Lighthouse (from the lockfile beside the page's tests) on a phone as it
-// simulates one: a slow network and a slower processor.
+// simulates one: a slow network and a slower processor. Three runs, a line each.
 async function lighthouseFigures(browser, url) {
   const path = createRequire(join(here, '../../tests/web/package.json')).resolve('lighthouse');
   const { default: lighthouse } = await import(pathToFileURL(path).href);
   const port = Number(new URL(browser.wsEndpoint()).port);
-  const { lhr } = await lighthouse(url, { port, output: 'json', logLevel: 'error' });
-  const audit = (id) => lhr.audits[id];
-  console.log(`Lighthouse ${lhr.lighthouseVersion}, mobile (${lhr.configSettings.throttlingMethod} throttling):`);
-  console.log(`  scores: ${Object.values(lhr.categories).map((c) => `${c.title} ${Math.round(c.score * 100)}`).join(', ')}`);
-  for (const id of ['first-contentful-paint', 'largest-contentful-paint', 'speed-index', 'total-blocking-time',
-    'max-potential-fid', 'cumulative-layout-shift', 'interactive', 'total-byte-weight']) {
-    console.log(`  ${audit(id).title}: ${audit(id).displayValue}`);
+  const figures = ['first-contentful-paint', 'largest-contentful-paint', 'speed-index', 'total-blocking-time',
+    'max-potential-fid', 'cumulative-layout-shift', 'interactive', 'total-byte-weight'];
+  for (let run = 1; run <= 3; run += 1) {
+    const { lhr } = await lighthouse(url, { port, output: 'json', logLevel: 'error' });
+    if (run === 1) console.log(`Lighthouse ${lhr.lighthouseVersion}, mobile (${lhr.configSettings.throttlingMethod} throttling):`);
+    const scores = Object.values(lhr.categories).map((c) => `${c.title} ${Math.round(c.score * 100)}`).join(', ');
+    console.log(`  run ${run}: ${scores}`);
+    console.log(`    ${figures.map((id) => `${lhr.audits[id].title}: ${lhr.audits[id].displayValue}`).join('; ')}`);
+    const low = Object.values(lhr.audits).filter((a) => a.score !== null && a.score < 0.9 && a.scoreDisplayMode !== 'informative');
+    console.log(`    audits below 90: ${low.length ? low.map((a) => a.id).join(', ') : 'none'}`);
   }
-  const failed = Object.values(lhr.audits).filter((a) => a.score !== null && a.score < 0.9 && a.scoreDisplayMode !== 'informative');
-  console.log(`  audits below 90: ${failed.length ? failed.map((a) => a.id).join(', ') : 'none'}`);
 }
 
 const rows = sizes();
