@@ -61,10 +61,10 @@ void Play::KeyBtnClick(int Tag)
     int top, middle, bottom;
     if (Keys.CheckEquation(top, middle, bottom)) {
         view.ShowAnswer(answerOf(Format("%d - %d = %d", top, middle, bottom), true));
-        view.PlaySound(sounds::Cheer);
+        view.PlaySound(std::string(sounds::cheer));
     } else {
         view.ShowAnswer(answerOf(Format("%d - %d <> %d", top, middle, bottom), false));
-        view.PlaySound(sounds::Sigh);
+        view.PlaySound(std::string(sounds::sigh));
     }
     FirstKey = 0;
 }

@@ -1,20 +1,26 @@
 #pragma once
 
-#include <array>
+// The game's sounds: their names, and how each is made. The desktop build
+// writes them as WAV files; the web page renders them in the browser.
+// The build reads the names below from this file too (one `… = "name.wav";`
+// a line): keep that form.
 
-// The game's sounds, by the names of their files. The play asks for them by
-// these names; the build reads this list (core/CMakeLists.txt) to make the
-// files and carry them, and every front end plays a file by its name.
+#include <string_view>
+#include <vector>
+
 namespace dorvane::sounds {
 
-// After an exchange that makes the equation hold.
-inline constexpr const char* Cheer = "tada.wav";
-// After an exchange that leaves it false.
-inline constexpr const char* Sigh = "balloon.wav";
-// For any name the game does not carry.
-inline constexpr const char* Default = "beep.wav";
+inline constexpr std::string_view cheer = "tada.wav";       // a short cheerful fanfare
+inline constexpr std::string_view sigh = "balloon.wav";     // a deflating "wah-wah"
+inline constexpr std::string_view fallback = "beep.wav";    // plays for any other name
 
-// Every sound the game carries.
-inline constexpr std::array All{Cheer, Sigh, Default};
+inline constexpr std::string_view names[] = {cheer, sigh, fallback};
+
+// Samples a second, one channel.
+inline constexpr int rate = 22050;
+
+// The named sound's samples, each in [-1, 1]; the fallback's for a name the
+// game does not carry.
+std::vector<float> render(std::string_view name);
 
 } // namespace dorvane::sounds

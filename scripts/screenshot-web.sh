@@ -12,7 +12,7 @@ for arg in "$@"; do
 done
 set -- "${args[@]}"
 out=$(realpath -m "${1:-docs/web-screenshot.png}")
-(cd tests/web && [ -d node_modules ] || npm ci --ignore-scripts --no-audit --no-fund)
+(cd tests/web && npm ci --ignore-scripts --no-audit --no-fund)
 [ -f build/emscripten/CMakeCache.txt ] || cmake --preset emscripten
 cmake --build --preset emscripten --target dorvane_site
 cd tests/web

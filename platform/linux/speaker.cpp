@@ -3,9 +3,8 @@
 
 #include "speaker.h"
 
-#include "sounds.h"
-
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QPointer>
@@ -20,7 +19,7 @@
 namespace {
 
 const QString soundFolder = QStringLiteral(":/sounds/");
-const QString defaultSound = QString::fromLatin1(dorvane::sounds::Default);
+const QString defaultSound = QStringLiteral(DORVANE_FALLBACK_SOUND);
 
 // Whether a sound server answers now, found the way Qt Multimedia finds it
 // (the same client library and settings), within half a second at most.
@@ -64,8 +63,8 @@ public:
     {
         if (!serverFound())
             return;
-        for (const char* name : dorvane::sounds::All)
-            effectFor(QString::fromLatin1(name));
+        for (const QString& name : QDir(soundFolder).entryList(QDir::Files))
+            effectFor(name);
     }
 
     void play(const QString& name)

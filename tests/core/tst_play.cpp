@@ -159,7 +159,7 @@ private slots:
             const size_t shownBefore = game.view.soundAfter[n];
             QVERIFY(shownBefore > 0);
             const dorvane::Answer& answer = game.view.answers[shownBefore - 1];
-            QCOMPARE(game.view.sounds[n], std::string(answer.holds ? dorvane::sounds::Cheer : dorvane::sounds::Sigh));
+            QCOMPARE(game.view.sounds[n], std::string(answer.holds ? dorvane::sounds::cheer : dorvane::sounds::sigh));
         }
         for (const dorvane::Answer& answer : game.view.answers)
             QCOMPARE(answer.spoken, spokenFor(answer));

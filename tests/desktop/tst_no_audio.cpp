@@ -5,7 +5,7 @@
 #include "application.h"
 #include "gamewindow.h"
 #include "sound.h"
-#include "sounds.h"
+#include "soundnames.h"
 #include "speakerstate.h"
 
 #include <QAudioDevice>
@@ -66,7 +66,7 @@ private slots:
     void soundAfterSound()
     {
         for (int round = 0; round < 50; ++round)
-            for (const char* name : {dorvane::sounds::Cheer, dorvane::sounds::Sigh, "no such sound.wav"})
+            for (const QString& name : QStringList{soundnames::cheer, soundnames::sigh, "no such sound.wav"})
                 dorvane::platform::playSound(name);
         QVERIFY(speakerLoaded());
         click("82");

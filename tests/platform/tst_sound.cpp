@@ -1,5 +1,5 @@
 #include "sound.h"
-#include "sounds.h"
+#include "soundnames.h"
 #include "speakerstate.h"
 
 #include <QApplication>
@@ -13,8 +13,8 @@ private slots:
     void soundsAreCarried_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char* name : dorvane::sounds::All)
-            QTest::newRow(name) << QString::fromLatin1(name);
+        for (std::string_view name : dorvane::sounds::names)
+            QTest::newRow(qPrintable(QString::fromLatin1(name))) << QString::fromLatin1(name);
     }
 
     // Each is a short 16-bit PCM wave that is not silent.
@@ -42,10 +42,10 @@ private slots:
     {
         QStringList heard;
         dorvane::platform::setSoundListener([&](const QString& name) { heard << name; });
-        dorvane::platform::playSound(dorvane::sounds::Cheer);
+        dorvane::platform::playSound(soundnames::cheer);
         dorvane::platform::playSound("no such sound.wav");
         dorvane::platform::setSoundListener({});
-        QCOMPARE(heard, QStringList({dorvane::sounds::Cheer, "no such sound.wav"}));
+        QCOMPARE(heard, QStringList({soundnames::cheer, "no such sound.wav"}));
     }
 
     // The tests run with no audio server: each call still returns and the
@@ -54,7 +54,7 @@ private slots:
     void speakerWithoutAudioServer()
     {
         QVERIFY(!speakerLoaded());
-        for (const char* name : {dorvane::sounds::Cheer, dorvane::sounds::Sigh, "missing.wav", dorvane::sounds::Cheer})
+        for (const QString& name : QStringList{soundnames::cheer, soundnames::sigh, "missing.wav", soundnames::cheer})
             dorvane::platform::playSound(name);
         QVERIFY(speakerLoaded());
         // Whatever the speaker left for the loop runs now, and play could go on.

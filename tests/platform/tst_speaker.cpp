@@ -2,7 +2,7 @@
 // once the window has painted.
 
 #include "sound.h"
-#include "sounds.h"
+#include "soundnames.h"
 #include "speakerstate.h"
 
 #include <QApplication>
@@ -30,7 +30,7 @@ private slots:
     void playsOnceLoaded()
     {
         QVERIFY(speakerLoaded());
-        for (const char* name : {dorvane::sounds::Sigh, dorvane::sounds::Cheer, "no such sound.wav"})
+        for (const QString& name : QStringList{soundnames::sigh, soundnames::cheer, "no such sound.wav"})
             dorvane::platform::playSound(name);
         QCoreApplication::processEvents();
         QVERIFY(speakerLoaded());

@@ -1,7 +1,7 @@
 // A game installed without its speaker module plays on without sound.
 
 #include "sound.h"
-#include "sounds.h"
+#include "soundnames.h"
 #include "speakerstate.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ private slots:
         dorvane::platform::prepareSoundAfterFirstFrame(&window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        for (const char* name : {dorvane::sounds::Cheer, dorvane::sounds::Sigh, "missing.wav"})
+        for (const QString& name : QStringList{soundnames::cheer, soundnames::sigh, "missing.wav"})
             dorvane::platform::playSound(name);
         QCoreApplication::processEvents();
         QVERIFY(!speakerLoaded());
@@ -33,9 +33,9 @@ private slots:
     {
         QStringList heard;
         dorvane::platform::setSoundListener([&](const QString& name) { heard << name; });
-        dorvane::platform::playSound(dorvane::sounds::Cheer);
+        dorvane::platform::playSound(soundnames::cheer);
         dorvane::platform::setSoundListener({});
-        QCOMPARE(heard, QStringList{dorvane::sounds::Cheer});
+        QCOMPARE(heard, QStringList{soundnames::cheer});
     }
 };
 

@@ -5,7 +5,7 @@
 #include "gamewindow.h"
 #include "shareddata.h"
 #include "sound.h"
-#include "sounds.h"
+#include "soundnames.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -254,7 +254,7 @@ private slots:
             QTest::keyClick(control(name), Qt::Key(key));
         }
         QCOMPARE(digits(), QString("729456183"));
-        QCOMPARE(sounds, QStringList{dorvane::sounds::Sigh});
+        QCOMPARE(sounds, QStringList{soundnames::sigh});
     }
 
     // Ctrl+Q quits where the desktop has that key (Linux); elsewhere it does nothing.

@@ -5,9 +5,10 @@
 //
 // Environment: DORVANE_SITE (the built page), DORVANE_UI (the layout),
 // DORVANE_TEST_DATA (the shared tables), DORVANE_WEB_ADDRESS, DORVANE_CREDIT_TEXT,
-// DORVANE_CHROMIUM.
+// DORVANE_CHROMIUM, DORVANE_SOUNDGEN (the sounds' generator, under node).
 
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -26,12 +27,12 @@ const solveTable = sharedTable('solve.tsv', 3);
 const typedTable = sharedTable('typed.tsv', 2);
 const report = readFileSync(join(data, 'solve-report.txt'), 'utf8');
 
-// The length of each of the game's sounds, to know which one a player hears.
+// The length of each of the game's sounds as the generator makes them, to
+// know which one a player hears.
 const soundLengths = Object.fromEntries(
-  ['tada.wav', 'balloon.wav', 'beep.wav'].map((name) => {
-    const wav = readFileSync(join(site, 'sounds', name));
-    return [name, wav.readUInt32LE(40) / wav.readUInt32LE(28)];
-  }),
+  execFileSync(process.execPath, [env('DORVANE_SOUNDGEN'), '--list'], { encoding: 'utf8' })
+    .trim().split('\n').map((line) => line.split('\t'))
+    .map(([name, samples, rate]) => [name, Number(samples) / Number(rate)]),
 );
 const soundNamed = (length) =>
   Object.entries(soundLengths).find(([, l]) => Math.abs(l - length) < 0.01)?.[0] ?? `a sound of ${length} s`;
@@ -55,7 +56,6 @@ after(async () => {
 // security policy refuses; both before any script of the page runs.
 function watchPage() {
   window.dorvaneHeard = [];
-  window.dorvaneDecoded = 0;
   window.dorvaneRefused = [];
   const start = AudioBufferSourceNode.prototype.start;
   AudioBufferSourceNode.prototype.start = function (...args) {
@@ -66,13 +66,6 @@ function watchPage() {
   AudioBufferSourceNode.prototype.stop = function (...args) {
     for (const sound of window.dorvaneHeard) if (sound.source === this) sound.stopped = true;
     return stop.apply(this, args);
-  };
-  const decode = BaseAudioContext.prototype.decodeAudioData;
-  BaseAudioContext.prototype.decodeAudioData = function (...args) {
-    return decode.apply(this, args).then((buffer) => {
-      window.dorvaneDecoded += 1;
-      return buffer;
-    });
   };
   document.addEventListener('securitypolicyviolation', (event) => {
     window.dorvaneRefused.push(`${event.violatedDirective} ${event.blockedURI}`);
@@ -92,9 +85,9 @@ async function openPage({ context = browser, url = server.url, viewport = { widt
   return page;
 }
 
-// Ready to play: the first activation has run and the sounds are in.
+// Ready to play: the first activation has run.
 async function ready(page) {
-  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready' && window.dorvaneDecoded === 3);
+  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
 }
 
 const digits = keyDigits;

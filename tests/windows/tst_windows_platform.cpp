@@ -2,7 +2,7 @@
 // shell call, the error box's caption and how the window first shows.
 
 #include "application.h"
-#include "sounds.h"
+#include "soundnames.h"
 #include "windows/startup.h"
 #include "dorvane_config.h"
 #include "windows/face.h"
@@ -99,8 +99,8 @@ private slots:
     void soundsAreCarried_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("cheer") << dorvane::sounds::Cheer;
-        QTest::newRow("disappointment") << dorvane::sounds::Sigh;
+        QTest::newRow("cheer") << soundnames::cheer;
+        QTest::newRow("disappointment") << soundnames::sigh;
         QTest::newRow("any case") << "TADA.WAV";
     }
 
@@ -119,14 +119,14 @@ private slots:
     void unknownNameIsNotCarried()
     {
         QVERIFY(carriedSound("no such sound.wav").isEmpty());
-        QVERIFY(carriedSound(dorvane::sounds::Default).isEmpty());
+        QVERIFY(carriedSound(soundnames::fallback).isEmpty());
     }
 
     void soundCall_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("cheer") << dorvane::sounds::Cheer;
-        QTest::newRow("disappointment") << dorvane::sounds::Sigh;
+        QTest::newRow("cheer") << soundnames::cheer;
+        QTest::newRow("disappointment") << soundnames::sigh;
         QTest::newRow("unknown") << "no such sound.wav";
     }
 
@@ -149,9 +149,9 @@ private slots:
         dorvane::platform::setPlaySoundFunction(&recordSound);
         QStringList heard;
         dorvane::platform::setSoundListener([&](const QString& name) { heard << name; });
-        dorvane::platform::playSound(dorvane::sounds::Cheer);
+        dorvane::platform::playSound(soundnames::cheer);
         dorvane::platform::setSoundListener({});
-        QCOMPARE(heard, QStringList{dorvane::sounds::Cheer});
+        QCOMPARE(heard, QStringList{soundnames::cheer});
         QVERIFY(soundCalls.isEmpty());
     }
 
@@ -160,11 +160,11 @@ private slots:
     // ended.
     void realCallReturnsBeforeTheSoundEnds()
     {
-        const QByteArray tada = carriedSound(dorvane::sounds::Cheer);
+        const QByteArray tada = carriedSound(soundnames::cheer);
         const double seconds = qFromLittleEndian<quint32>(tada.constData() + 40)
                                / double(qFromLittleEndian<quint32>(tada.constData() + 28));
         QVERIFY(seconds > 0.3);
-        for (const char* name : {dorvane::sounds::Cheer, dorvane::sounds::Sigh, dorvane::sounds::Cheer, "no such sound.wav"}) {
+        for (const QString& name : QStringList{soundnames::cheer, soundnames::sigh, soundnames::cheer, "no such sound.wav"}) {
             QElapsedTimer clock;
             clock.start();
             dorvane::platform::playSound(name);
