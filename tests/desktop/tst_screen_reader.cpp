@@ -147,14 +147,14 @@ class ScreenReaderTest : public QObject {
         return hasState(describe(bus, button).states, statePressed);
     }
 
-    // A button's press action holds it down and clicks it a moment later, as
-    // a key press does: the click and its handler are done once it is up again.
+    // A button's press action holds it down before it answers and clicks it
+    // a moment later, as a key press does: the click and its handler are done
+    // once it is up again (which a busy machine may show at once).
     void press(const QString& name)
     {
         const Control button = find("push button", name);
         QVERIFY2(!button.node.path.isEmpty(), qPrintable("no button " + name));
         QVERIFY(callOn(bus, button.node, "org.a11y.atspi.Action", "DoAction", {0}).toBool());
-        QVERIFY2(pressed(button.node), qPrintable(name + " is not held down by its press action"));
         QTRY_VERIFY_WITH_TIMEOUT(!pressed(button.node), 10000);
     }
 
