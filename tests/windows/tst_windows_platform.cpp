@@ -168,7 +168,7 @@ private slots:
             QElapsedTimer clock;
             clock.start();
             dorvane::platform::playSound(name);
-            QVERIFY2(clock.elapsed() < seconds * 1000, name);
+            QVERIFY2(clock.elapsed() < seconds * 1000, qPrintable(name));
         }
         PlaySoundW(nullptr, nullptr, 0);
     }
