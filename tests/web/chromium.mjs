@@ -1,7 +1,7 @@
 // The system's Chromium as the page's tests, screenshots and benchmarks start
 // it, the shared tables of cases every front end's tests read, and the keys as
 // the page shows them.
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { accessSync, constants, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { delimiter, dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -26,21 +26,25 @@ export const chromiumArgs = [
   ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
 ];
 
-// DORVANE_CHROMIUM names the browser; else the first on PATH (the driver
-// wants its full path).
-function chromiumPath() {
-  if (process.env.DORVANE_CHROMIUM) return process.env.DORVANE_CHROMIUM;
-  for (const folder of (process.env.PATH ?? '').split(delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      if (folder && existsSync(join(folder, name))) return join(folder, name);
+// The first of the names that PATH finds, as a full path (which the driver needs).
+function onPath(...names) {
+  for (const folder of (process.env.PATH ?? '').split(delimiter).filter(Boolean)) {
+    for (const name of names) {
+      try {
+        accessSync(join(folder, name), constants.X_OK);
+        return join(folder, name);
+      } catch {
+        // not here
+      }
     }
   }
-  throw new Error('no chromium on PATH (./scripts/setup.sh web installs it)');
+  throw new Error(`none of ${names.join(', ')} is on PATH: set DORVANE_CHROMIUM`);
 }
 
+// DORVANE_CHROMIUM names the browser; else the one on PATH.
 export function launchChromium(options = {}) {
   return puppeteer.launch({
-    executablePath: chromiumPath(),
+    executablePath: process.env.DORVANE_CHROMIUM ?? onPath('chromium', 'chromium-browser'),
     headless: true,
     ...options,
     args: [...chromiumArgs, ...(options.args ?? [])],
