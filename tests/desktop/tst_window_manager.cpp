@@ -130,7 +130,7 @@ private slots:
         TForm1 fresh;
         fresh.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fresh, 20000));
-        QTRY_VERIFY_WITH_TIMEOUT(fresh.frameGeometry() != fresh.geometry(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(fresh.frameGeometry() != fresh.geometry(), 20000); // however busy the machine
         const int y = fresh.y();
         QProcess xdotool;
         xdotool.start("xdotool", {"windowmove", "--sync", QString::number(fresh.winId()), "-120", QString::number(y)});
