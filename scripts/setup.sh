@@ -3,9 +3,9 @@
 # Usage: scripts/setup.sh [play|package|test|memcheck|bench|web|orca|windows]
 set -euo pipefail
 
-# The speaker asks the sound server itself (libpulse-dev) whether it is there yet.
+# The speaker plays to the sound server through its client library (libpulse-dev).
 packages=(cmake ninja-build g++ pkgconf
-          qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6opengl6-dev libpulse-dev
+          qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev libpulse-dev
           fonts-liberation librsvg2-bin)
 # To make the Debian package: cpack finds the binaries with file and their libraries with
 # dpkg-shlibdeps (dpkg-dev).
