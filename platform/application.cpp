@@ -1,4 +1,5 @@
 #include "application.h"
+#include "earlystart.h"
 
 #include <QMessageBox>
 
@@ -14,6 +15,12 @@ QString errorBoxText(const QString& message)
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    applicationMade();
+}
+
+Application::~Application()
+{
+    applicationEnds();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -26,11 +26,12 @@ void showMainWindow(QWidget* window);
 
 // The game's application object. An error that escapes an event handler is
 // shown in an error box captioned with the application's title, and the game
-// goes on.
+// goes on. It carries on the start-up work begun early (earlystart.h).
 class Application : public QApplication {
     Q_OBJECT
 public:
     Application(int& argc, char** argv);
+    ~Application() override;
 
     bool notify(QObject* receiver, QEvent* event) override;
 

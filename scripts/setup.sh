@@ -24,8 +24,9 @@ case "${1:-play}" in
     memcheck) packages+=(valgrind) ;;
     test) ;;
     # The benchmarks: Google Benchmark, and the start-up probe, an X client
-    # watching a private Xvfb with the DAMAGE extension.
-    bench) packages+=(libbenchmark-dev libx11-dev libxdamage-dev xvfb) ;;
+    # watching a private Xvfb with the DAMAGE extension, with and without a
+    # session bus.
+    bench) packages+=(libbenchmark-dev libx11-dev libxdamage-dev xvfb dbus-daemon) ;;
     # The web page: Emscripten, Python for the page's generator, and Chromium for its
     # test. A node from elsewhere may bring its own npm, which Debian's npm conflicts
     # with: each is installed only when missing.
