@@ -23,10 +23,10 @@ case "${1:-play}" in
                               libgtk-3-bin lintian dbus-daemon at-spi2-core "${package_tools[@]}") ;;&
     memcheck) packages+=(valgrind) ;;
     test) ;;
-    # The benchmarks: Google Benchmark, and the start-up probe, an X client
+    # The benchmarks: Google Benchmark, the start-up probe, an X client
     # watching a private Xvfb with the DAMAGE extension, with and without a
-    # session bus.
-    bench) packages+=(libbenchmark-dev libx11-dev libxdamage-dev xvfb dbus-daemon) ;;
+    # session bus, and the speaker against a private sound server.
+    bench) packages+=(libbenchmark-dev libx11-dev libxdamage-dev xvfb dbus-daemon pulseaudio) ;;
     # The web page: Emscripten, Python for the page's generator, and Chromium for its
     # test. A node from elsewhere may bring its own npm, which Debian's npm conflicts
     # with: each is installed only when missing.
