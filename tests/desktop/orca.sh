@@ -95,10 +95,19 @@ press space
 mark "Shift+Tab to Solve, Space"; press shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab \
     shift+Tab shift+Tab shift+Tab
 press space
-# As long as speaking Solve's words takes at Orca's usual rate.
-sleep "${DORVANE_ORCA_SETTLE:-12}"
-# Orca writes the rest of its log as it ends.
+# Anything that would cut Solve's words off comes within this.
+sleep "${DORVANE_ORCA_SETTLE:-3}"
+# Orca writes the rest of its log as it ends. On a busy machine it has been
+# seen never to end: after half a minute it is stopped, its log's end lost.
 kill "$orca_pid"
+for _ in $(seq 300); do
+    kill -0 "$orca_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$orca_pid" 2>/dev/null; then
+    echo "Orca did not end within 30 s of being asked to: the end of its log is lost"
+    kill -KILL "$orca_pid"
+fi
 wait "$orca_pid" 2>/dev/null || true
 
 # The utterances, each under the step that caused it (both carry the time).
