@@ -6,6 +6,7 @@
 
 #include "speaker.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QString>
@@ -30,7 +31,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const QString soundFolder = QStringLiteral(":/sounds/");
-const QString defaultSound = QStringLiteral("beep.wav");
+const QString defaultSound = QStringLiteral(DORVANE_FALLBACK_SOUND);
 
 // A connection that has not come up by then is tried again at the next
 // sound, and a sound that has waited that long for one is too late to play.
@@ -101,10 +102,10 @@ public:
     {
         if (loop)
             return;
-        for (const char* name : {"tada.wav", "balloon.wav", "beep.wav"}) {
-            Sound sound = readSound(QString::fromLatin1(name));
+        for (const QString& name : QDir(soundFolder).entryList(QDir::Files)) {
+            Sound sound = readSound(name);
             if (!sound.samples.isEmpty())
-                sounds.emplace(QString::fromLatin1(name), std::move(sound));
+                sounds.emplace(name, std::move(sound));
         }
         bell = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         if (bell < 0)
