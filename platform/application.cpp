@@ -1,4 +1,5 @@
 #include "application.h"
+#include "earlystart.h"
 
 #include "errorbox.h"
 
@@ -55,6 +56,12 @@ ProgramOnly& programOnly(int argc, char** argv)
 Application::Application(int& argc, char** argv)
     : QApplication(programOnly(argc, argv).argc, programOnly(argc, argv).argv)
 {
+    applicationMade();
+}
+
+Application::~Application()
+{
+    applicationEnds();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -37,11 +37,13 @@ void showMainWindow(QWidget* window);
 // shown in an error box captioned with the application's title, and the game
 // goes on. The game takes no command line: Qt sees the program's name alone,
 // so none of its own options (-reverse, -style, ...) changes the window;
-// its environment variables still apply.
+// its environment variables still apply. It carries on the start-up work
+// begun early (earlystart.h).
 class Application : public QApplication {
     Q_OBJECT
 public:
     Application(int& argc, char** argv);
+    ~Application() override;
 
     bool notify(QObject* receiver, QEvent* event) override;
 

@@ -3,9 +3,9 @@
 # Usage: scripts/setup.sh [play|package|test|memcheck|bench|web|orca|windows]
 set -euo pipefail
 
-# The speaker asks the sound server itself (libpulse-dev) whether it is there yet.
+# The speaker plays to the sound server through its client library (libpulse-dev).
 packages=(cmake ninja-build g++ pkgconf
-          qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6opengl6-dev libpulse-dev
+          qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev libpulse-dev
           fonts-liberation librsvg2-bin)
 # To make the Debian package: cpack finds the binaries with file and their libraries with
 # dpkg-shlibdeps (dpkg-dev).
@@ -23,9 +23,10 @@ case "${1:-play}" in
                               libgtk-3-bin lintian dbus-daemon at-spi2-core "${package_tools[@]}") ;;&
     memcheck) packages+=(valgrind) ;;
     test) ;;
-    # The benchmarks: Google Benchmark, and the start-up probe, an X client
-    # watching a private Xvfb with the DAMAGE extension.
-    bench) packages+=(libbenchmark-dev libx11-dev libxdamage-dev xvfb) ;;
+    # The benchmarks: Google Benchmark, the start-up probe, an X client
+    # watching a private Xvfb with the DAMAGE extension, with and without a
+    # session bus, and the speaker against a private sound server.
+    bench) packages+=(libbenchmark-dev libx11-dev libxdamage-dev xvfb dbus-daemon pulseaudio) ;;
     # The web page: Emscripten, Python for the page's generator, fonttools' pyftsubset (brotli
     # for WOFF2) to cut the page's faces down, and Chromium for its test. A node from
     # elsewhere may bring its own npm, which Debian's npm conflicts with: each is

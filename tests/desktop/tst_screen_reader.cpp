@@ -42,6 +42,7 @@ struct Control {
 
 // AT-SPI's state bits (atspi-constants.h).
 constexpr uint stateEnabled = 8;
+constexpr uint stateFocused = 12;
 constexpr uint statePressed = 20;
 constexpr uint stateSensitive = 24;
 
@@ -108,6 +109,8 @@ class ScreenReaderTest : public QObject {
     QProcess game;
     Node window;
     QStringList announcements;
+    // The focus changes and the announcements, in the order they came.
+    QStringList heard;
     int keyNameChanges = 0;
     QString gameService;
     QStringList keyPaths;
@@ -175,12 +178,20 @@ private slots:
     void shown(const QDBusMessage& message)
     {
         const QVariantList arguments = message.arguments();
-        if (message.service() != gameService || arguments.size() < 2 || arguments[0].toString() != "showing"
-            || arguments[1].toInt() != 1)
+        if (message.service() != gameService || arguments.size() < 2 || arguments[1].toInt() != 1)
+            return;
+        const QString change = arguments[0].toString();
+        if (change == "focused") {
+            heard << "focus " + describe(bus, {message.service(), message.path()}).name;
+            return;
+        }
+        if (change != "showing")
             return;
         const Control source = describe(bus, {message.service(), message.path()});
-        if (source.role == "notification")
+        if (source.role == "notification") {
             announcements << source.name;
+            heard << "notification " + source.name;
+        }
     }
 
     void nameChanged(const QDBusMessage& message)
@@ -338,6 +349,24 @@ private slots:
         press("Solve");
         settle(before.isEmpty() ? 1 : 2);
         QCOMPARE(keyNameChanges, changes);
+    }
+
+    // Solve pressed while it has the keyboard focus turns itself off, and the
+    // focus moves on: a screen reader speaks the new focus first and Solve's
+    // words after it, so that nothing cuts them off.
+    void solveSpokenAfterTheFocusMovesOn()
+    {
+        const Control solve = find("push button", "Solve");
+        QVERIFY(callOn(bus, solve.node, "org.a11y.atspi.Component", "GrabFocus").toBool());
+        QTRY_VERIFY(hasState(find("push button", "Solve").states, stateFocused));
+        heard.clear();
+        press("Solve");
+        settle(1);
+        QCOMPARE(announcements, QStringList{solveSpoken()});
+        QVERIFY2(heard.size() >= 2 && heard.last() == "notification " + solveSpoken()
+                     && heard[heard.size() - 2].startsWith("focus "),
+                 qPrintable(heard.join(" | ")));
+        QVERIFY(!hasState(find("push button", "Solve").states, stateFocused));
     }
 
     // After Solve the report is there to read, and Solve says it is disabled

@@ -50,7 +50,7 @@ declare -A relation=()  # package name -> its version relation, "" for none
 while read -r name rest; do
     relation[$name]=$rest
 done < <(sed 's/, */\n/g' <<<"$depends")
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6; do
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libpulse0; do
     [[ "${relation[$package]-none}" == "(>= "[0-9]*")" ]] || fail "Depends lacks $package (>= …): $depends"
 done
 for package in qt6-qpa-plugins fonts-liberation; do
