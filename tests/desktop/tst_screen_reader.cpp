@@ -362,8 +362,8 @@ private slots:
         heard.clear();
         press("Solve");
         settle(1);
-        QCOMPARE(announcements, QStringList{solveSpoken()});
-        QVERIFY2(heard.size() >= 2 && heard.last() == "notification " + solveSpoken()
+        QCOMPARE(announcements, QStringList{shareddata::solveSpoken()});
+        QVERIFY2(heard.size() >= 2 && heard.last() == "notification " + shareddata::solveSpoken()
                      && heard[heard.size() - 2].startsWith("focus "),
                  qPrintable(heard.join(" | ")));
         QVERIFY(!hasState(find("push button", "Solve").states, stateFocused));
