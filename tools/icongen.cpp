@@ -371,11 +371,11 @@ QByteArray pixels(const QList<int>& sizes)
     return out;
 }
 
-// The installer's pictures: the icon on the colour of the game's keys.
-QImage installerPicture(QSize size, int iconSize, QPoint at)
+// The installer's pictures: the icon on a plain ground.
+QImage installerPicture(QSize size, QRgb ground, int iconSize, QPoint at)
 {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor::fromRgb(keyFace));
+    image.fill(QColor::fromRgb(ground));
     QPainter painter(&image);
     painter.drawImage(at, picture(iconSize));
     painter.end();
@@ -432,15 +432,15 @@ int main(int argc, char** argv)
     } else if (kind == "pixels" && !sizes.isEmpty()) {
         bytes = pixels(sizes);
     } else if (kind == "header" && argc == 4) {
-        // 150 × 57, the page header's picture, beside the page's title.
+        // 150 × 57, at the right of the pages' white header.
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        installerPicture({150, 57}, 48, {150 - 48 - 6, 4}).save(&buffer, "BMP");
+        installerPicture({150, 57}, 0xFFFFFFFF, 48, {150 - 48 - 8, 4}).save(&buffer, "BMP");
     } else if (kind == "side" && argc == 4) {
         // 164 × 314, beside the welcome and the last page's text.
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        installerPicture({164, 314}, 128, {18, 40}).save(&buffer, "BMP");
+        installerPicture({164, 314}, keyFace, 128, {18, 40}).save(&buffer, "BMP");
     } else {
         return usage(argv[0]);
     }
