@@ -8,12 +8,12 @@
 #include "sound.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QUrl>
 
@@ -89,6 +89,10 @@ TForm1::TForm1(QWidget* parent)
     connect(StaticText1, &ClickLabel::clicked, this, [this] {
         dorvane::platform::runHandler([&] { StaticText1Click(StaticText1); });
     });
+    if (const QKeySequence quit = dorvane::platform::quitKeys(); !quit.isEmpty()) {
+        auto* shortcut = new QShortcut(quit, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
     Memo1->setFocus();
 }
 
@@ -105,12 +109,7 @@ bool TForm1::event(QEvent* event)
     case QEvent::Show:
     case QEvent::WindowActivate:
     case QEvent::Move:
-        // Placed again as the window manager frames and places the new
-        // window, in its first moments on the screen.
-        if (event->type() == QEvent::Show && !placing.isValid())
-            placing.start();
-        if (isVisible() && placing.isValid() && placing.elapsed() < 2000)
-            keepOnScreen();
+        place(event->type());
         break;
     default:
         break;
@@ -197,6 +196,24 @@ void TForm1::fitScrollRange()
     for (QWidget* control : clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         reach |= control->geometry();
     clientArea->resize(reach.right() + 1, reach.bottom() + 1);
+}
+
+// Placed on screen as it first shows, with the frame the style would draw,
+// and once more when the window manager has framed it, if the real frame
+// does not fit; from then on the window stays wherever the player puts it.
+void TForm1::place(QEvent::Type type)
+{
+    if (placing == Placing::Done || (!isVisible() && type != QEvent::Show))
+        return;
+    if (placing == Placing::BeforeShow) {
+        keepOnScreen();
+        placing = Placing::UntilFramed;
+        return;
+    }
+    if (frameGeometry() == geometry())
+        return; // not framed yet, or no window manager at all
+    keepOnScreen();
+    placing = Placing::Done;
 }
 
 // The stored place holds whenever the window fits on its screen; otherwise it

@@ -5,7 +5,7 @@
 #include "play.h"
 #include "ui_U_Dorvane.h"
 
-#include <QElapsedTimer>
+#include <QEvent>
 #include <QWidget>
 
 // The game's one window: the puzzle text, the keypad, the answer, Solve,
@@ -33,11 +33,13 @@ private:
 
     void showReadableColours();
     void fitScrollRange();
+    void place(QEvent::Type type);
     void keepOnScreen();
 
     dorvane::Play play{*this};
     bool activated = false;
-    QElapsedTimer placing; // since the window was first shown
+    enum class Placing { BeforeShow, UntilFramed, Done };
+    Placing placing = Placing::BeforeShow;
     const QPoint storedPlace{192, 107};
     QColor answerColour, creditColour; // as the layout stores them
     // Made in the constructor's body: a child made sooner would send the
