@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # The icon's sizes, one list for each place that shows it. Every picture is
 # drawn by dorvane_icongen (tools/icongen.cpp) from one drawing, which at
 # 32 × 32 is data/icons/dorvane.xpm.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // What makes an icon picture sharp at a small size: every pixel wholly one of
 // the stored picture's colours or wholly clear (no blend of two), and the
 // case's edge as wide on every side (no pixel of the picture doubled here

@@ -3,9 +3,9 @@
 # a Wine prefix of its own, with none of the build's DLLs in reach: the game
 # from the zip unpacked into a folder of the user's; then the installer, run
 # silently for everyone and for the user alone, the game from its Start menu
-# folder, and the uninstaller, after which nothing of the game is left. Wine
-# runs with a home of its own in the build, which must stay empty: nothing is
-# written outside the build.
+# folder, the installer again over the install, and the uninstaller, after
+# which nothing of the game is left. Wine runs with a home of its own in the
+# build, which must stay empty: nothing is written outside the build.
 # Usage: check-packages.sh BUILD_DIR VERSION VERSIONINFO.exe PUBLISHER
 set -euo pipefail
 build=$1 version=$2 versioninfo=$3 publisher=$4
@@ -130,6 +130,14 @@ try_installer() {
     (( size > 0 && size >= actual - files && size <= actual + files )) ||
         { echo "EstimatedSize is $size KiB, the folder holds $actual KiB"; exit 1; }
     echo "$label: listed in $root with InstallLocation $location and EstimatedSize $size KiB"
+
+    # Installed again over itself: the one there goes first, the new one stays.
+    wine "$installer" /S "$@"
+    wineserver -w
+    [ -f "$installed/dorvane.exe" ] && [ -f "$installed/Uninstall.exe" ] && [ -f "$menu/Dorvane.lnk" ] ||
+        { echo "installed again over itself, the game is not all there"; exit 1; }
+    [ "$(reg_value "$key" InstallLocation)" = "$windows_folder" ] ||
+        { echo "installed again over itself, the game is not in the list of programs"; exit 1; }
 
     wine "$windows_folder\\Uninstall.exe" /S
     wineserver -w

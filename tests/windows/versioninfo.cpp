@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // Prints a Windows program's version information, as its Properties ›
 // Details show it: one "Name=value" line each.
 // Usage: versioninfo PROGRAM.exe
