@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // Draws the game's icon, a calculator, at any size, and writes every picture
 // made from it:
 //   dorvane_icongen ICON.xpm png OUT.png SIZE      one size
@@ -147,10 +149,11 @@ QList<Shape> drawing(int size, bool fit)
     const double corner = 2 * u;
     shapes.append({box(left, top, right, bottom, corner), edgeDark});
     {
-        // The case's outline, cut short by the dark edge on the right and at the bottom.
+        // The light part: the case's outline less the dark edge on the right
+        // and at the bottom, following the rounded corners where they meet.
         QPainterPath light;
         const double innerRight = right - m.edge, innerBottom = bottom - m.edge;
-        const double sweep = std::acos(std::clamp((innerRight - (right - corner)) / corner, -1.0, 1.0)) * 180 / M_PI;
+        const double sweep = std::acos(std::clamp((innerRight - (right - corner)) / corner, 0.0, 1.0)) * 180 / M_PI;
         light.moveTo(left, top + corner);
         light.arcTo(QRectF(left, top, 2 * corner, 2 * corner), 180, -90);
         light.arcTo(QRectF(right - 2 * corner, top, 2 * corner, 2 * corner), 90, -(90 - sweep));
