@@ -1,6 +1,6 @@
 // The system's Chromium as the page's tests, screenshots and benchmarks start
 // it, and the shared tables of cases every front end's tests read.
-import { readFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -45,4 +45,20 @@ export function sharedTable(name, columns, data = env('DORVANE_TEST_DATA')) {
   for (const row of rows) if (row.length !== columns) throw new Error(`${name}: not ${columns} columns: ${row}`);
   if (rows.length === 0) throw new Error(`${name} has no cases`);
   return rows;
+}
+
+// The environment for a Chromium that sees none of the system's faces but
+// the one folder given (fonts.conf of its own in a fresh folder): as on a
+// machine with none of the page's stand-in faces installed.
+export function onlyFaces(folder, faceDir = '/usr/share/fonts/truetype/dejavu') {
+  mkdirSync(folder, { recursive: true });
+  const conf = join(folder, 'fonts.conf');
+  writeFileSync(conf, `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>${faceDir}</dir>
+  <cachedir>${join(folder, 'cache')}</cachedir>
+</fontconfig>
+`);
+  return { ...process.env, FONTCONFIG_FILE: conf };
 }
