@@ -275,8 +275,19 @@ QImage picture(int size)
     return size == 32 ? stored : render(size);
 }
 
-QByteArray png(const QImage& image)
+// With a palette where its colours fit one, as they do: half the bytes, the
+// same pixels. (An icon file's pictures stay in full colour, as Windows
+// expects them.)
+QByteArray png(const QImage& picture, bool fullColour = false)
 {
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    QList<QRgb> palette;
+    for (int y = 0; y < image.height() && palette.size() <= 256 && !fullColour; ++y)
+        for (int x = 0; x < image.width() && palette.size() <= 256; ++x)
+            if (!palette.contains(image.pixel(x, y)))
+                palette << image.pixel(x, y);
+    if (!fullColour && palette.size() <= 256)
+        image = image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither | Qt::AvoidDither);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -330,7 +341,7 @@ QByteArray ico(const QList<int>& sizes)
     auto put32 = [&](quint32 v) { put16(v & 0xFFFF), put16(v >> 16); };
     QList<QByteArray> pngs;
     for (int size : sizes)
-        pngs << png(picture(size));
+        pngs << png(picture(size), true);
     put16(0);
     put16(1);  // an icon, not a cursor
     put16(unsigned(sizes.size()));
