@@ -34,6 +34,10 @@ for _ in $(seq "$runs"); do
     "$probe" "$baseline" --text >>"$work/text"
 done
 
+# The game should start about as fast and as small as Qt itself allows: no
+# more than 10 % later and 15 % larger than a bare Qt window of its size, so
+# that what it adds to Qt's own start (its window, fonts, icon and the play)
+# is not felt. The ratios below are those two figures.
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 column() { cut -d' ' -f"$1" "$work/$2" | median; }
 echo "Start-up to the first frame, median of $runs runs each:"
@@ -43,6 +47,6 @@ awk -v gm="$(column 1 game)" -v gk="$(column 2 game)" -v bm="$(column 1 baseline
     printf "  %-22s %6.1f ms %9.1f MB\n", "game", gm, gk / 1024
     printf "  %-22s %6.1f ms %9.1f MB\n", "bare Qt window", bm, bk / 1024
     printf "  %-22s %6.1f ms %9.1f MB\n", "  with a line of text", tm, tk / 1024
-    printf "  %-22s %8.3f %12.3f   (targets: 1.10 and 1.15)\n", "game / bare window", gm / bm, gk / bk
+    printf "  %-22s %8.3f %12.3f   (at most 1.10 and 1.15)\n", "game / bare window", gm / bm, gk / bk
     printf "  %-22s %8.3f %12.3f\n", "game / window with text", gm / tm, gk / tk
 }'

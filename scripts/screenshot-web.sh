@@ -13,6 +13,7 @@ done
 set -- "${args[@]}"
 out=$(realpath -m "${1:-docs/web-screenshot.png}")
 (cd tests/web && npm ci --ignore-scripts --no-audit --no-fund)
+[ -f build/emscripten/CMakeCache.txt ] || cmake --preset emscripten
 cmake --build --preset emscripten --target dorvane_site
 cd tests/web
 node screenshot.mjs ../../build/emscripten/site "$out" "${2:-502}" "${3:-456}" "${4:-}" "${5:-1}" "${flags[@]}"

@@ -83,7 +83,7 @@ TForm1::TForm1(QWidget* parent)
         });
     };
     onClick(SolveBtn, &TForm1::SolveBtnClick);
-    for (QAbstractButton* key : {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9})
+    for (KeyButton* key : keyButtons())
         onClick(key, &TForm1::KeyBtnClick);
     onClick(ResetBtn, &TForm1::ResetBtnClick);
     connect(StaticText1, &ClickLabel::clicked, this, [this] {
@@ -128,9 +128,17 @@ bool TForm1::event(QEvent* event)
 void TForm1::FormActivate(QObject*)
 {
     MemoLines lines(Memo1);
-    play.FormActivate({Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9}, lines);
+    std::array<dorvane::Key*, dorvane::Keypad::SlotCount> keys;
+    std::ranges::copy(keyButtons(), keys.begin());
+    play.FormActivate(keys, lines);
     // The screen reader reads the new window itself; the start needs no announcement.
     announcer->cancel();
+}
+
+// The keypad's buttons in slot order: the button of slot 1 first.
+std::array<KeyButton*, dorvane::Keypad::SlotCount> TForm1::keyButtons() const
+{
+    return {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9};
 }
 
 void TForm1::ResetBtnClick(QObject*)
@@ -146,7 +154,8 @@ void TForm1::KeyBtnClick(QObject* Sender)
 
 void TForm1::SolveBtnClick(QObject*)
 {
-    NameChangesHeld held({Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9});
+    const std::array<KeyButton*, dorvane::Keypad::SlotCount> keys = keyButtons();
+    NameChangesHeld held({keys.begin(), keys.end()});
     MemoLines lines(Memo1);
     play.SolveBtnClick(lines);
 }

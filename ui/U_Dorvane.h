@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <array>
+
 // The game's one window: the puzzle text, the keypad, the answer, Solve,
 // Reset and the credit line. The controls come from the stored layout and
 // are themselves the game's state; the rules of play are the core's.
@@ -31,6 +33,7 @@ private:
     void PlaySound(const std::string& name) override;
     void SetSolveEnabled(bool enabled) override;
 
+    std::array<KeyButton*, dorvane::Keypad::SlotCount> keyButtons() const;
     void showReadableColours();
     void fitScrollRange();
     void place(QEvent::Type type);

@@ -17,19 +17,6 @@
 
 namespace {
 
-// A key of the page's keypad: its digit lives here, the page shows the caption.
-class WebKey : public dorvane::Key {
-public:
-    int Tag() const override { return tag; }
-    void SetTag(int value) override { tag = value; }
-    std::string Caption() const override { return caption; }
-    void SetCaption(const std::string& text) override { caption = text; }
-
-private:
-    int tag = 0;
-    std::string caption;
-};
-
 // The page's side of play, in the page's script (Module.view). A call the
 // script fails in gives back what it threw (see failure below); the error
 // then escapes the handler as the C++ error it stands for.
@@ -81,7 +68,8 @@ public:
 struct Game {
     PageView view;
     dorvane::Play play{view};
-    std::array<WebKey, dorvane::Keypad::SlotCount> keys;
+    // The page's keys: their digits live here, the page shows the captions.
+    std::array<dorvane::MemoryKey, dorvane::Keypad::SlotCount> keys;
     std::string memo; // the text area's text while a handler runs, then what it leaves
 };
 

@@ -5,6 +5,8 @@
 #include "application.h"
 #include "gamewindow.h"
 #include "sound.h"
+#include "soundnames.h"
+#include "speakerstate.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -46,9 +48,12 @@ private slots:
         QCOMPARE(answerLabel(form.get())->text(), QString("729 - 456 <> 183"));
         click("45");
         QCOMPARE(answerLabel(form.get())->text(), QString("729 - 546 = 183"));
-        // Whatever the speaker reports later comes and goes without a word.
-        QTest::qWait(200);
+        // The sounds went the real way, to the speaker, which found no server
+        // and said nothing of it: no box, no other window.
+        QTRY_VERIFY(speakerLoaded());
+        QCoreApplication::processEvents();
         QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{form.get()});
         click("55");
         QCOMPARE(digits(form.get()), QString("729546183"));
         QCOMPARE(answerLabel(form.get())->text(), QString("729 - 546 = 183"));
@@ -61,11 +66,13 @@ private slots:
     void soundAfterSound()
     {
         for (int round = 0; round < 50; ++round)
-            for (const char* name : {"tada.wav", "balloon.wav", "no such sound.wav"})
+            for (const QString& name : QStringList{soundnames::cheer, soundnames::sigh, "no such sound.wav"})
                 dorvane::platform::playSound(name);
-        QTest::qWait(100);
+        QVERIFY(speakerLoaded());
         click("82");
         QCOMPARE(digits(form.get()), QString("729456183"));
+        QCOMPARE(answerLabel(form.get())->text(), QString("729 - 456 <> 183"));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 

@@ -5,6 +5,7 @@
 // speaks (a notification being shown) and reads (names, states, text).
 
 #include "childserver.h"
+#include "shareddata.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -41,6 +42,7 @@ struct Control {
 
 // AT-SPI's state bits (atspi-constants.h).
 constexpr uint stateEnabled = 8;
+constexpr uint statePressed = 20;
 constexpr uint stateSensitive = 24;
 
 bool hasState(const QList<uint>& states, uint bit)
@@ -99,18 +101,6 @@ Control describe(QDBusConnection& bus, const Node& node)
 
 } // namespace
 
-// What every front end says after Solve from the start (the shared table's line).
-QString solveSpoken()
-{
-    QFile file(QStringLiteral(DORVANE_TEST_DATA "/solve-spoken.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("no solve-spoken.txt");
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.isEmpty() && !line.startsWith('#'))
-            return QString::fromUtf8(line);
-    qFatal("solve-spoken.txt has no line");
-}
-
 class ScreenReaderTest : public QObject {
     Q_OBJECT
 
@@ -152,20 +142,33 @@ class ScreenReaderTest : public QObject {
         return "no key " + place;
     }
 
-    // A button's press action clicks it a moment later, as a key press does.
+    bool pressed(const Node& button)
+    {
+        return hasState(describe(bus, button).states, statePressed);
+    }
+
+    // A button's press action holds it down before it answers and clicks it
+    // a moment later, as a key press does: the click and its handler are done
+    // once it is up again (which a busy machine may show at once).
     void press(const QString& name)
     {
         const Control button = find("push button", name);
         QVERIFY2(!button.node.path.isEmpty(), qPrintable("no button " + name));
         QVERIFY(callOn(bus, button.node, "org.a11y.atspi.Action", "DoAction", {0}).toBool());
-        QTest::qWait(250);
+        QTRY_VERIFY_WITH_TIMEOUT(!pressed(button.node), 10000);
     }
 
-    // Waits for the announcements, then a little more for any that should not come.
+    // Waits for the announcements expected, then for the game to have sent
+    // all it had to say: an announcement is made once the event loop is back
+    // from the handler, and the game answers a call only after that (two
+    // calls: the first may come in the same turn of its loop). Its signals
+    // come before its answers and are handed on here once events are handled.
     void settle(qsizetype expected)
     {
         QTRY_VERIFY_WITH_TIMEOUT(announcements.size() >= expected, 10000);
-        QTest::qWait(300);
+        for (int call = 0; call < 2; ++call)
+            QVERIFY(!callOn(bus, window, accessibleInterface, "GetRoleName").toString().isEmpty());
+        QCoreApplication::processEvents();
     }
 
 private slots:
@@ -239,7 +242,7 @@ private slots:
                 keyPaths << control.node.path;
         QCOMPARE(keyPaths.size(), 9);
         // The start is read from the window itself; nothing is announced.
-        QTest::qWait(300);
+        settle(0);
         QCOMPARE(announcements, QStringList());
     }
 
@@ -268,7 +271,7 @@ private slots:
         QTest::addColumn<QString>("answer");
         const QString holds = ". The equation holds.";
         const QString fails = ". The equation does not hold.";
-        const QString report = solveSpoken();
+        const QString report = shareddata::solveSpoken();
         QTest::newRow("an exchange that does not hold")
             << QStringList{"8", "2"} << QStringList{"729 - 456 <> 183" + fails} << "729456183" << "729 - 456 <> 183";
         QTest::newRow("two exchanges to a true equation")

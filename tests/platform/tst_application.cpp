@@ -1,7 +1,7 @@
 #include "application.h"
+#include "shareddata.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -57,15 +57,8 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QFile file(QStringLiteral(DORVANE_TEST_DATA "/error-box.tsv"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            if (line.isEmpty() || line.startsWith('#'))
-                continue;
-            const QStringList cells = QString::fromUtf8(line).split(QLatin1Char('\t'));
-            QCOMPARE(cells.size(), 3);
-            QTest::newRow(qPrintable(cells[0])) << cells[1] << cells[2];
-        }
+        for (const QStringList& row : shareddata::table("error-box.tsv", 3))
+            QTest::newRow(qPrintable(row[0])) << row[1] << row[2];
     }
 
     void fullStopRule()
@@ -121,8 +114,10 @@ private slots:
         dorvane::platform::runHandler([] { throw dorvane::platform::SilentAbort(); });
         dorvane::platform::runHandler([&] { after = true; });
         QVERIFY(after);
-        QTest::qWait(50);
+        // Nor later: a box put off until the loop is back would come up now.
+        QCoreApplication::processEvents();
         QVERIFY(!box.shown);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void unknownErrorStillShown()

@@ -1,8 +1,9 @@
 // The system's Chromium as the page's tests, screenshots and benchmarks start
-// it, and the shared tables of cases every front end's tests read.
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+// it, the shared tables of cases every front end's tests read, and the keys as
+// the page shows them.
+import { accessSync, constants, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { dirname, join } from 'node:path';
+import { delimiter, dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -25,10 +26,25 @@ export const chromiumArgs = [
   ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
 ];
 
+// The first of the names that PATH finds, as a full path (which the driver needs).
+function onPath(...names) {
+  for (const folder of (process.env.PATH ?? '').split(delimiter).filter(Boolean)) {
+    for (const name of names) {
+      try {
+        accessSync(join(folder, name), constants.X_OK);
+        return join(folder, name);
+      } catch {
+        // not here
+      }
+    }
+  }
+  throw new Error(`none of ${names.join(', ')} is on PATH: set DORVANE_CHROMIUM`);
+}
+
 // DORVANE_CHROMIUM names the browser; else the one on PATH.
 export function launchChromium(options = {}) {
   return puppeteer.launch({
-    executablePath: process.env.DORVANE_CHROMIUM ?? 'chromium',
+    executablePath: process.env.DORVANE_CHROMIUM ?? onPath('chromium', 'chromium-browser'),
     headless: true,
     ...options,
     args: [...chromiumArgs, ...(options.args ?? [])],
@@ -62,3 +78,7 @@ export function onlyFaces(folder, faceDir = '/usr/share/fonts/truetype/dejavu') 
 `);
   return { ...process.env, FONTCONFIG_FILE: conf };
 }
+
+// The digits the page's keys show in slot order, e.g. "789456123".
+export const keyDigits = (page) =>
+  page.evaluate(() => Array.from({ length: 9 }, (_, n) => document.getElementById(`Button${n + 1}`).textContent).join(''));

@@ -9,7 +9,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { env, launchChromium, onlyFaces } from './chromium.mjs';
+import { env, keyDigits, launchChromium, onlyFaces } from './chromium.mjs';
 import { serve } from '../../web/serve.mjs';
 
 const site = env('DORVANE_SITE');
@@ -66,8 +66,7 @@ async function openPage(browser, viewport, { withoutFaces = false } = {}) {
   return page;
 }
 
-const digits = (page) =>
-  page.evaluate(() => Array.from({ length: 9 }, (_, n) => document.getElementById(`Button${n + 1}`).textContent).join(''));
+const digits = keyDigits;
 
 // The faces Chromium drew each control's text in, and how many glyphs of each.
 async function facesDrawn(page, ids) {

@@ -12,7 +12,7 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { env, launchChromium, sharedTable } from './chromium.mjs';
+import { env, keyDigits, launchChromium, sharedTable } from './chromium.mjs';
 import { serve } from '../../web/serve.mjs';
 
 const site = env('DORVANE_SITE');
@@ -90,8 +90,7 @@ async function ready(page) {
   await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
 }
 
-const digits = (page) =>
-  page.evaluate(() => Array.from({ length: 9 }, (_, n) => document.getElementById(`Button${n + 1}`).textContent).join(''));
+const digits = keyDigits;
 const answer = (page) => page.$eval('#AnsLbl', (label) => label.textContent);
 const memoText = (page) => page.$eval('#Memo1', (memo) => memo.value);
 const solveEnabled = (page) => page.$eval('#SolveBtn', (button) => !button.disabled);

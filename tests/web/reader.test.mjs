@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { env, launchChromium, sharedTable } from './chromium.mjs';
+import { env, keyDigits, launchChromium, sharedTable } from './chromium.mjs';
 import { serve } from '../../web/serve.mjs';
 
 const solveSpoken = readFileSync(join(env('DORVANE_TEST_DATA'), 'solve-spoken.txt'), 'utf8')
@@ -27,20 +27,12 @@ const problems = [];
 // of each change to it, which is what a screen reader is then told.
 function watchPage() {
   window.dorvaneStarted = 0;
-  window.dorvaneDecoded = 0;
   window.dorvaneSaid = [];
   const start = AudioBufferSourceNode.prototype.start;
   AudioBufferSourceNode.prototype.start = function (...args) {
     if ('dorvaneSoundFails' in window) throw window.dorvaneSoundFails;
     window.dorvaneStarted += 1;
     return start.apply(this, args);
-  };
-  const decode = BaseAudioContext.prototype.decodeAudioData;
-  BaseAudioContext.prototype.decodeAudioData = function (...args) {
-    return decode.apply(this, args).then((buffer) => {
-      window.dorvaneDecoded += 1;
-      return buffer;
-    });
   };
   document.addEventListener('DOMContentLoaded', () => {
     const spoken = document.getElementById('Spoken');
@@ -67,14 +59,13 @@ after(async () => {
   assert.deepEqual(problems, []);
 });
 
-// A new load of the page, ready to play with its sounds in.
+// A new load of the page, ready to play.
 async function fresh() {
   await page.goto(server.url);
-  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready' && window.dorvaneDecoded === 3);
+  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
 }
 
-const digits = () =>
-  page.evaluate(() => Array.from({ length: 9 }, (_, n) => document.getElementById(`Button${n + 1}`).textContent).join(''));
+const digits = () => keyDigits(page);
 const answer = () => page.$eval('#AnsLbl', (label) => label.textContent);
 const focused = () => page.evaluate(() => document.activeElement?.id);
 
