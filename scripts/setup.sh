@@ -6,7 +6,7 @@ set -euo pipefail
 # The speaker plays to the sound server through its client library (libpulse-dev).
 packages=(cmake ninja-build g++ pkgconf
           qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev libpulse-dev
-          fonts-liberation librsvg2-bin)
+          fonts-liberation)
 # To make the Debian package: cpack finds the binaries with file and their libraries with
 # dpkg-shlibdeps (dpkg-dev).
 package_tools=(dpkg-dev file)
@@ -17,8 +17,8 @@ case "${1:-play}" in
     # desktop files (desktop-file-utils, appstream), start the game from its menu entry
     # (libgtk-3-bin's gtk-launch), run it under a window manager (openbox) and check the
     # package (lintian). The screen reader's view needs a session bus and the
-    # accessibility bus (at-spi2-core).
-    test|memcheck) packages+=(xvfb xauth x11-utils xdotool imagemagick weston qt6-wayland openbox
+    # accessibility bus (at-spi2-core). librsvg draws the scalable icon as the desktop does.
+    test|memcheck) packages+=(xvfb xauth x11-utils xdotool imagemagick weston qt6-wayland openbox librsvg2-bin
                               pulseaudio pulseaudio-utils desktop-file-utils appstream
                               libgtk-3-bin lintian dbus-daemon at-spi2-core "${package_tools[@]}") ;;&
     memcheck) packages+=(valgrind) ;;

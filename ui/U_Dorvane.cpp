@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
@@ -18,7 +19,7 @@
 
 #include <algorithm>
 
-#include "dorvane.xpm"
+#include "dorvane_icon.h"
 
 namespace {
 
@@ -62,7 +63,11 @@ TForm1::TForm1(QWidget* parent)
     QApplication::setFont(font());
     setupUi(this);
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(QPixmap(dorvane_icon)));
+    QIcon icon;
+    for (const auto& picture : dorvane_icon::pictures)
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.size,
+                                                 picture.size, QImage::Format_ARGB32_Premultiplied)));
+    setWindowIcon(icon);
     applyPixelSizes(this);
     QApplication::setFont(applicationFont);
     move(storedPlace);
