@@ -1,6 +1,6 @@
 // The system's Chromium as the page's tests, screenshots and benchmarks start
 // it, and the shared tables of cases every front end's tests read.
-import { readFileSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -25,10 +25,13 @@ export const chromiumArgs = [
   ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
 ];
 
-// DORVANE_CHROMIUM names the browser; else the one on PATH.
+// DORVANE_CHROMIUM names the browser; else the one on PATH (the driver takes
+// only a path to a file).
+const onPath = (name) => (process.env.PATH ?? '').split(':').map((dir) => join(dir, name)).find((path) => existsSync(path)) ?? name;
+
 export function launchChromium(options = {}) {
   return puppeteer.launch({
-    executablePath: process.env.DORVANE_CHROMIUM ?? 'chromium',
+    executablePath: process.env.DORVANE_CHROMIUM ?? onPath('chromium'),
     headless: true,
     ...options,
     args: [...chromiumArgs, ...(options.args ?? [])],
