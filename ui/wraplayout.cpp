@@ -5,7 +5,21 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// A word longer than this breaks anywhere at once; a paragraph longer than
+// this is laid out here.
+constexpr int longWord = 1000;
+// Qt analyses a whole paragraph again for each cursor move and each paint
+// unless it keeps the analysis: seconds for a huge one. That takes some 35
+// bytes a character, so only a text of up to this many characters keeps it:
+// a 10 MB paste, and a little more.
+constexpr int keptCharacters = 12 * 1024 * 1024;
+
+} // namespace
 
 void WrapLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 {
@@ -13,13 +27,10 @@ void WrapLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     const QTextBlock last = text->findBlock(std::max(0, from + charsAdded - 1));
     bool ours = false;
     for (QTextBlock block = text->findBlock(from); block.isValid(); block = block.next()) {
-        // Qt analyses a whole paragraph again for each cursor move and each
-        // paint unless it keeps the analysis: seconds for a huge one. That
-        // takes some 35 bytes a character, so only a text of so many
-        // characters keeps it.
-        if (block.length() > hugeParagraph)
+        if (block.length() > longWord) {
+            ours = true;
             block.layout()->setCacheEnabled(text->characterCount() <= keptCharacters);
-        ours = ours || block.length() > longWord;
+        }
         if (block == last)
             break;
     }

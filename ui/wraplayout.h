@@ -15,14 +15,6 @@ public:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
     QRectF blockBoundingRect(const QTextBlock& block) const override;
 
-    // A word longer than this breaks anywhere at once; a paragraph longer
-    // than this is laid out here.
-    static constexpr int longWord = 1000;
-    // Paragraphs longer than this keep their analysis in a text of up to this
-    // many characters: a 10 MB paste, and a little more.
-    static constexpr int hugeParagraph = 100000;
-    static constexpr qsizetype keptCharacters = 12 * 1024 * 1024;
-
 private:
     void layOut(const QTextBlock& block) const;
 
