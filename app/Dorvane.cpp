@@ -1,10 +1,12 @@
 #include "U_Dorvane.h"
 #include "application.h"
 #include "dorvane_config.h"
+#include "earlystart.h"
 #include "sound.h"
 
 int main(int argc, char** argv)
 {
+    dorvane::platform::startEarly();
     // The desktop entry's name: Wayland compositors take it as the window's
     // app id and so find the entry and its icon. (Under X11 the entry's
     // StartupWMClass matches the window's class, which is the application

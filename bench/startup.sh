@@ -2,11 +2,13 @@
 # Start-up of the game against a bare Qt window of the same size, measured
 # from outside on a private Xvfb: time from launch to the first frame drawn,
 # and peak resident memory at that moment. The programs take turns. The same
-# bare window with one line of text shows what loading fonts costs.
-# Usage: bench/startup.sh [RUNS] [BUILD_DIR]     (defaults: 20 build/bench)
+# bare window with one line of text, the floor the game is held to, shows
+# what loading fonts costs. Measured twice: with no session bus, and with one
+# running, as on a desktop.
+# Usage: bench/startup.sh [RUNS] [BUILD_DIR]     (defaults: 21 build/bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-20}
+runs=${1:-21}
 build=${2:-build/bench}
 game=$build/app/dorvane
 baseline=$build/bench/dorvane_baseline
@@ -18,7 +20,15 @@ done
 work=$(mktemp -d)
 chmod 700 "$work"
 xvfb_pid=
-trap '[ -z "$xvfb_pid" ] || { kill $xvfb_pid 2>/dev/null; wait $xvfb_pid 2>/dev/null; }; rm -rf "$work"' EXIT
+bus_pid=
+cleanup() {
+    for pid in $bus_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
 . scripts/xvfb.sh
 start_xvfb 800x640 "$work"
 export XDG_RUNTIME_DIR=$work
@@ -28,21 +38,47 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 "$probe" "$game" >/dev/null 2>&1
 "$probe" "$baseline" >/dev/null
 "$probe" "$baseline" --text >/dev/null
-for _ in $(seq "$runs"); do
-    "$probe" "$game" >>"$work/game" 2>/dev/null
-    "$probe" "$baseline" >>"$work/baseline"
-    "$probe" "$baseline" --text >>"$work/text"
-done
 
+# The game should start about as fast and as small as Qt itself allows: no
+# more than 5 % later and 10 % larger than a bare Qt window of its size with a
+# line of text, so that what it adds to Qt's own start (its window, fonts,
+# icon and the play) is not felt. The ratios below are those figures.
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-column() { cut -d' ' -f"$1" "$work/$2" | median; }
-echo "Start-up to the first frame, median of $runs runs each:"
-awk -v gm="$(column 1 game)" -v gk="$(column 2 game)" -v bm="$(column 1 baseline)" -v bk="$(column 2 baseline)" \
-    -v tm="$(column 1 text)" -v tk="$(column 2 text)" 'BEGIN {
-    printf "  %-22s %8s %12s\n", "", "time", "peak memory"
-    printf "  %-22s %6.1f ms %9.1f MB\n", "game", gm, gk / 1024
-    printf "  %-22s %6.1f ms %9.1f MB\n", "bare Qt window", bm, bk / 1024
-    printf "  %-22s %6.1f ms %9.1f MB\n", "  with a line of text", tm, tk / 1024
-    printf "  %-22s %8.3f %12.3f   (targets: 1.10 and 1.15)\n", "game / bare window", gm / bm, gk / bk
-    printf "  %-22s %8.3f %12.3f\n", "game / window with text", gm / tm, gk / tk
-}'
+
+# measure NAME: the three take turns, RUNS times; then their medians.
+measure() {
+    local out=$work/$1
+    mkdir -p "$out"
+    for _ in $(seq "$runs"); do
+        "$probe" "$game" >>"$out/game" 2>/dev/null
+        "$probe" "$baseline" >>"$out/baseline"
+        "$probe" "$baseline" --text >>"$out/text"
+    done
+    column() { cut -d' ' -f"$1" "$out/$2" | median; }
+    awk -v gm="$(column 1 game)" -v gk="$(column 2 game)" -v bm="$(column 1 baseline)" -v bk="$(column 2 baseline)" \
+        -v tm="$(column 1 text)" -v tk="$(column 2 text)" 'BEGIN {
+        printf "  %-26s %8s %12s\n", "", "time", "peak memory"
+        printf "  %-26s %6.1f ms %9.1f MB\n", "game", gm, gk / 1024
+        printf "  %-26s %6.1f ms %9.1f MB\n", "bare Qt window", bm, bk / 1024
+        printf "  %-26s %6.1f ms %9.1f MB\n", "  with a line of text", tm, tk / 1024
+        printf "  %-26s %8.3f %12.3f\n", "game / bare window", gm / bm, gk / bk
+        printf "  %-26s %8.3f %12.3f   (targets: 1.05 and 1.10)\n", "game / window with text", gm / tm, gk / tk
+    }'
+}
+
+echo "Start-up to the first frame, median of $runs runs each."
+# No session bus: none at its usual place in the runtime folder, none named.
+echo "With no session bus:"
+(unset DBUS_SESSION_BUS_ADDRESS; measure no-bus)
+# A session bus already running, as on a desktop: the accessibility bridge
+# of every Qt program asks it whether a screen reader's bus is there.
+dbus-daemon --session --nofork --nopidfile --print-address=3 --address="unix:path=$work/session-bus" \
+    3>"$work/bus-address" 2>/dev/null &
+bus_pid=$!
+for _ in $(seq 200); do
+    [ -s "$work/bus-address" ] && break
+    sleep 0.05
+done
+[ -s "$work/bus-address" ] || { echo "dbus-daemon did not start" >&2; exit 1; }
+echo "With a session bus running:"
+(export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus-address"); measure bus)

@@ -27,11 +27,11 @@ function(dorvane_derived_setting name value doc)
 endfunction()
 
 # The application id: the web address's host name reversed, then the game's
-# name, as the desktop entry and AppStream specifications ask (reverse DNS,
-# each part a letter or "_" then letters, digits and "_"). With the default
-# address https://dorvane.example.org/ it is org.example.dorvane.Dorvane. It
-# names the desktop entry, the AppStream file and the icon, and the game gives
-# it to the desktop as its desktop file name so the window gets that icon.
+# name, each part a letter or "_" then letters, digits and "_", so that
+# desktops and software centres take it as the game's own name. With the
+# default address https://dorvane.example.org/ it is org.example.dorvane.Dorvane.
+# It names the desktop entry, the AppStream file and the icon, and the game
+# gives it to the desktop as its desktop file name so the window gets that icon.
 string(REPLACE "." ";" dorvane_host_parts "${dorvane_web_host}")
 list(REVERSE dorvane_host_parts)
 set(dorvane_id_parts)

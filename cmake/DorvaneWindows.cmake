@@ -61,11 +61,13 @@ set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/DorvaneCPackWindows.cmake)
 
 # The installer: the Start menu entry and an uninstaller, also listed in the
-# system's list of programs.
+# system's list of programs, from the game's own script (cmake/nsis).
 # A 64-bit installer for the 64-bit game: it needs no 32-bit Windows layer,
 # and it writes to the 64-bit Program Files and registry. It asks an
 # administrator to elevate and installs for everyone; anyone else installs
-# for themselves, into their documents, without being asked for a password.
+# for themselves, into their own programs folder, without being asked for a
+# password.
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
 set(CPACK_NSIS_DEFINES "  Target amd64-unicode\n  RequestExecutionLevel highest")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME Dorvane)
@@ -73,6 +75,18 @@ set(CPACK_NSIS_DISPLAY_NAME Dorvane)
 set(CPACK_NSIS_MUI_ICON ${DORVANE_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${DORVANE_ICO})
 set(CPACK_NSIS_INSTALLED_ICON_NAME ${DORVANE_EXECUTABLE}.exe)
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN ${DORVANE_EXECUTABLE}.exe)
+set(CPACK_NSIS_BRANDING_TEXT "Dorvane ${PROJECT_VERSION}")
+string(SUBSTRING "${DORVANE_RELEASE_DATE}" 0 4 year)
+set(CPACK_NSIS_DORVANE_COPYRIGHT "Copyright ${year} ${DORVANE_DEVELOPER_NAME}")
+# The pages' pictures, drawn from the icon.
+set(pictures ${CMAKE_BINARY_DIR}/installer)
+dorvane_icon(${pictures}/header.bmp header)
+dorvane_icon(${pictures}/side.bmp side)
+add_custom_target(dorvane_installer_pictures ALL DEPENDS ${pictures}/header.bmp ${pictures}/side.bmp)
+set(CPACK_NSIS_MUI_HEADERIMAGE ${pictures}/header.bmp)
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${pictures}/side.bmp)
+set(CPACK_NSIS_MUI_UNWELCOMEFINISHPAGE_BITMAP ${pictures}/side.bmp)
 set(CPACK_NSIS_URL_INFO_ABOUT "${DORVANE_WEB_ADDRESS}")
 set(CPACK_NSIS_CONTACT "${DORVANE_MAINTAINER}")
 set(CPACK_PACKAGE_EXECUTABLES ${DORVANE_EXECUTABLE} Dorvane)

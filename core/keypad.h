@@ -16,6 +16,19 @@ public:
     virtual void SetCaption(const std::string& caption) = 0;
 };
 
+// A key held in memory: its digit and caption are these two fields. For a
+// front end that draws its keys from them (the web page), and for tests.
+class MemoryKey final : public Key {
+public:
+    int Tag() const override { return tag; }
+    void SetTag(int value) override { tag = value; }
+    std::string Caption() const override { return caption; }
+    void SetCaption(const std::string& text) override { caption = text; }
+
+    int tag = 0;
+    std::string caption;
+};
+
 // Nine slots in reading order: 1-3 the top row, 4-6 the middle row, 7-9 the
 // bottom row. The rows read as top - middle = bottom.
 class Keypad {

@@ -1,4 +1,5 @@
 #include "faceswap.h"
+#include "faces.h"
 
 #include <QEvent>
 #include <QFont>
@@ -8,7 +9,7 @@ namespace dorvane::platform {
 
 namespace {
 
-const QString classicFace = QStringLiteral("MS Sans Serif");
+const QString classicFace = QString::fromUtf8(faces::classic);
 
 bool namesClassicFace(const QFont& font)
 {

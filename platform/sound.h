@@ -18,7 +18,7 @@ void playSound(const QString& name);
 using SoundListener = std::function<void(const QString& name)>;
 void setSoundListener(SoundListener listener);
 
-// The speaker (and the multimedia libraries behind it) is not needed for the
+// The speaker (and the sound server's library behind it) is not needed for the
 // window's first frame: it is loaded shortly after the window's first paint, or
 // by the first sound if that comes sooner. Without it, sounds beep.
 void prepareSoundAfterFirstFrame(QWidget* window);

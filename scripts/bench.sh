@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and runs them: the clicks on the real window
-# (offscreen), then the start-up against a bare Qt window (on a private Xvfb).
+# (offscreen), the start-up against a bare Qt window (on a private Xvfb), and
+# the speaker coming in (against a private sound server).
 # Prints the medians. Takes a few minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,4 +13,6 @@ echo "== clicks on the window (median of the repetitions; the whole output is in
 build/bench/bench/dorvane_bench_window >"$results" 2>&1
 grep -E "^-+$|^Benchmark|_median" "$results" | sed -E '/^-+$/d; s/_median//; s|/iterations:[0-9]+||; s|/repeats:[0-9]+||'
 echo "== start-up"
-bench/startup.sh 20
+bench/startup.sh 21
+echo "== the speaker"
+bench/speaker.sh 11

@@ -6,14 +6,14 @@ cd "$(dirname "$0")/.."
 game=${1:-build/dev/app/dorvane}
 out=${2:-docs/screenshot.png}
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 800x640x24 -nolisten tcp 2>/dev/null)
-read -r display <&3
-export DISPLAY=:$display
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
+game_pid= xvfb_pid=
+trap 'for pid in $game_pid $xvfb_pid; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; done; rm -rf "$runtime"' EXIT
+. scripts/xvfb.sh
+start_xvfb 800x640 "$runtime"
 XDG_RUNTIME_DIR=$runtime "$game" &
 game_pid=$!
-trap 'kill $game_pid 2>/dev/null; pkill -f "Xvfb -displayfd" -P $$ 2>/dev/null; rm -rf "$runtime"' EXIT
 
 for _ in $(seq 100); do
     xwininfo -name Dorvane >/dev/null 2>&1 && break

@@ -3,10 +3,10 @@
 # Usage: scripts/setup.sh [play|package|test|memcheck|bench|web|orca|windows]
 set -euo pipefail
 
-# The speaker asks the sound server itself (libpulse-dev) whether it is there yet.
+# The speaker plays to the sound server through its client library (libpulse-dev).
 packages=(cmake ninja-build g++ pkgconf
-          qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6opengl6-dev libpulse-dev
-          fonts-liberation librsvg2-bin)
+          qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev libpulse-dev
+          fonts-liberation)
 # To make the Debian package: cpack finds the binaries with file and their libraries with
 # dpkg-shlibdeps (dpkg-dev).
 package_tools=(dpkg-dev file)
@@ -17,19 +17,21 @@ case "${1:-play}" in
     # desktop files (desktop-file-utils, appstream), start the game from its menu entry
     # (libgtk-3-bin's gtk-launch), run it under a window manager (openbox) and check the
     # package (lintian). The screen reader's view needs a session bus and the
-    # accessibility bus (at-spi2-core).
-    test|memcheck) packages+=(xvfb xauth x11-utils xdotool imagemagick weston qt6-wayland openbox
+    # accessibility bus (at-spi2-core). librsvg draws the scalable icon as the desktop does.
+    test|memcheck) packages+=(xvfb xauth x11-utils xdotool imagemagick weston qt6-wayland openbox librsvg2-bin
                               pulseaudio pulseaudio-utils desktop-file-utils appstream
                               libgtk-3-bin lintian dbus-daemon at-spi2-core "${package_tools[@]}") ;;&
     memcheck) packages+=(valgrind) ;;
     test) ;;
-    # The benchmarks: Google Benchmark, and the start-up probe, an X client
-    # watching a private Xvfb with the DAMAGE extension.
-    bench) packages+=(libbenchmark-dev libx11-dev libxdamage-dev xvfb) ;;
-    # The web page: Emscripten, Python for the page's generator, and Chromium for its
-    # test. A node from elsewhere may bring its own npm, which Debian's npm conflicts
-    # with: each is installed only when missing.
-    web) packages+=(emscripten python3 chromium)
+    # The benchmarks: Google Benchmark, the start-up probe, an X client
+    # watching a private Xvfb with the DAMAGE extension, with and without a
+    # session bus, and the speaker against a private sound server.
+    bench) packages+=(libbenchmark-dev libx11-dev libxdamage-dev xvfb dbus-daemon pulseaudio) ;;
+    # The web page: Emscripten, Python for the page's generator, fonttools' pyftsubset (brotli
+    # for WOFF2) to cut the page's faces down, and Chromium for its test. A node from
+    # elsewhere may bring its own npm, which Debian's npm conflicts with: each is
+    # installed only when missing.
+    web) packages+=(emscripten python3 fonttools python3-fonttools python3-brotli chromium)
          command -v node >/dev/null || packages+=(nodejs)
          command -v npm >/dev/null || packages+=(npm) ;;
     # The game played under the Orca screen reader (tests/desktop/orca.sh).

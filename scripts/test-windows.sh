@@ -14,9 +14,8 @@ cmake --build --preset windows
 # One Wine server for the whole run, started with a display of its own (a
 # server first started without one cannot make windows later), so that each
 # test starts in a fraction of a second instead of starting Wine anew.
-export WINEPREFIX="$PWD/build/windows/wine" WINEDEBUG=-all
-# No .NET or HTML engine: a new prefix would offer to download them.
-export WINEDLLOVERRIDES="mscoree=;mshtml="
+export WINEPREFIX="$PWD/build/windows/wine"
+. tests/windows/wine-env.sh
 work=$(mktemp -d)
 xvfb_pid=
 cleanup() {

@@ -8,17 +8,18 @@
 #include "sound.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QUrl>
 
 #include <algorithm>
 
-#include "dorvane.xpm"
+#include "dorvane_icon.h"
 
 namespace {
 
@@ -62,7 +63,11 @@ TForm1::TForm1(QWidget* parent)
     QApplication::setFont(font());
     setupUi(this);
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(QPixmap(dorvane_icon)));
+    QIcon icon;
+    for (const auto& picture : dorvane_icon::pictures)
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.size,
+                                                 picture.size, QImage::Format_ARGB32_Premultiplied)));
+    setWindowIcon(icon);
     applyPixelSizes(this);
     QApplication::setFont(applicationFont);
     move(storedPlace);
@@ -78,12 +83,16 @@ TForm1::TForm1(QWidget* parent)
         });
     };
     onClick(SolveBtn, &TForm1::SolveBtnClick);
-    for (QAbstractButton* key : {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9})
+    for (KeyButton* key : keyButtons())
         onClick(key, &TForm1::KeyBtnClick);
     onClick(ResetBtn, &TForm1::ResetBtnClick);
     connect(StaticText1, &ClickLabel::clicked, this, [this] {
         dorvane::platform::runHandler([&] { StaticText1Click(StaticText1); });
     });
+    if (const QKeySequence quit = dorvane::platform::quitKeys(); !quit.isEmpty()) {
+        auto* shortcut = new QShortcut(quit, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
     Memo1->setFocus();
 }
 
@@ -100,12 +109,7 @@ bool TForm1::event(QEvent* event)
     case QEvent::Show:
     case QEvent::WindowActivate:
     case QEvent::Move:
-        // Placed again as the window manager frames and places the new
-        // window, in its first moments on the screen.
-        if (event->type() == QEvent::Show && !placing.isValid())
-            placing.start();
-        if (isVisible() && placing.isValid() && placing.elapsed() < 2000)
-            keepOnScreen();
+        place(event->type());
         break;
     default:
         break;
@@ -124,9 +128,17 @@ bool TForm1::event(QEvent* event)
 void TForm1::FormActivate(QObject*)
 {
     MemoLines lines(Memo1);
-    play.FormActivate({Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9}, lines);
+    std::array<dorvane::Key*, dorvane::Keypad::SlotCount> keys;
+    std::ranges::copy(keyButtons(), keys.begin());
+    play.FormActivate(keys, lines);
     // The screen reader reads the new window itself; the start needs no announcement.
     announcer->cancel();
+}
+
+// The keypad's buttons in slot order: the button of slot 1 first.
+std::array<KeyButton*, dorvane::Keypad::SlotCount> TForm1::keyButtons() const
+{
+    return {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9};
 }
 
 void TForm1::ResetBtnClick(QObject*)
@@ -142,7 +154,8 @@ void TForm1::KeyBtnClick(QObject* Sender)
 
 void TForm1::SolveBtnClick(QObject*)
 {
-    NameChangesHeld held({Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9});
+    const std::array<KeyButton*, dorvane::Keypad::SlotCount> keys = keyButtons();
+    NameChangesHeld held({keys.begin(), keys.end()});
     MemoLines lines(Memo1);
     play.SolveBtnClick(lines);
 }
@@ -192,6 +205,24 @@ void TForm1::fitScrollRange()
     for (QWidget* control : clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         reach |= control->geometry();
     clientArea->resize(reach.right() + 1, reach.bottom() + 1);
+}
+
+// Placed on screen as it first shows, with the frame the style would draw,
+// and once more when the window manager has framed it, if the real frame
+// does not fit; from then on the window stays wherever the player puts it.
+void TForm1::place(QEvent::Type type)
+{
+    if (placing == Placing::Done || (!isVisible() && type != QEvent::Show))
+        return;
+    if (placing == Placing::BeforeShow) {
+        keepOnScreen();
+        placing = Placing::UntilFramed;
+        return;
+    }
+    if (frameGeometry() == geometry())
+        return; // not framed yet, or no window manager at all
+    keepOnScreen();
+    placing = Placing::Done;
 }
 
 // The stored place holds whenever the window fits on its screen; otherwise it

@@ -5,8 +5,10 @@
 #include "play.h"
 #include "ui_U_Dorvane.h"
 
-#include <QElapsedTimer>
+#include <QEvent>
 #include <QWidget>
+
+#include <array>
 
 // The game's one window: the puzzle text, the keypad, the answer, Solve,
 // Reset and the credit line. The controls come from the stored layout and
@@ -31,13 +33,16 @@ private:
     void PlaySound(const std::string& name) override;
     void SetSolveEnabled(bool enabled) override;
 
+    std::array<KeyButton*, dorvane::Keypad::SlotCount> keyButtons() const;
     void showReadableColours();
     void fitScrollRange();
+    void place(QEvent::Type type);
     void keepOnScreen();
 
     dorvane::Play play{*this};
     bool activated = false;
-    QElapsedTimer placing; // since the window was first shown
+    enum class Placing { BeforeShow, UntilFramed, Done };
+    Placing placing = Placing::BeforeShow;
     const QPoint storedPlace{192, 107};
     QColor answerColour, creditColour; // as the layout stores them
     // Made in the constructor's body: a child made sooner would send the

@@ -7,7 +7,9 @@
 // Tells a screen reader what just happened in the window, without showing
 // anything: an invisible notification that screen readers speak when it
 // appears. Messages said while one handler runs make one announcement, the
-// last one, once the event loop is back.
+// last one, once the event loop is back: after the focus changes the handler
+// made (Solve turning itself off moves the focus on), which a screen reader
+// speaks first, so that they do not cut the message off.
 class Announcer : public QObject {
     Q_OBJECT
 public:

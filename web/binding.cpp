@@ -1,52 +1,75 @@
 // The game's rules for the web page: the page's events call these, and the
 // page shows what the play says through the view below.
 
+#include "errorbox.h"
 #include "play.h"
+#include "sounds.h"
 #include "textlines.h"
 
 #include <emscripten.h>
 
 #include <array>
+#include <cstdlib>
+#include <new>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
-// A key of the page's keypad: its digit lives here, the page shows the caption.
-class WebKey : public dorvane::Key {
-public:
-    int Tag() const override { return tag; }
-    void SetTag(int value) override { tag = value; }
-    std::string Caption() const override { return caption; }
-    void SetCaption(const std::string& text) override { caption = text; }
-
-private:
-    int tag = 0;
-    std::string caption;
-};
-
-// The page's side of play, in the page's script (Module.view).
-EM_JS(void, showAnswerOnPage, (const char* text, int holds, const char* spoken), {
-    Module["view"]["showAnswer"](UTF8ToString(text), holds != 0, UTF8ToString(spoken));
+// The page's side of play, in the page's script (Module.view). A call the
+// script fails in gives back what it threw (see failure below); the error
+// then escapes the handler as the C++ error it stands for.
+EM_JS(int, showAnswerOnPage, (const char* text, int holds, const char* spoken), {
+    return Module["view"]["call"]("showAnswer", UTF8ToString(text), holds != 0, UTF8ToString(spoken));
 });
-EM_JS(void, showSolvedOnPage, (const char* spoken), { Module["view"]["showSolved"](UTF8ToString(spoken)); });
-EM_JS(void, playSoundOnPage, (const char* name), { Module["view"]["playSound"](UTF8ToString(name)); });
-EM_JS(void, setSolveEnabledOnPage, (int enabled), { Module["view"]["setSolveEnabled"](enabled != 0); });
+EM_JS(int, showSolvedOnPage, (const char* spoken), { return Module["view"]["call"]("showSolved", UTF8ToString(spoken)); });
+EM_JS(int, playSoundOnPage, (const char* name), { return Module["view"]["call"]("playSound", UTF8ToString(name)); });
+EM_JS(int, setSolveEnabledOnPage, (int enabled), { return Module["view"]["call"]("setSolveEnabled", enabled != 0); });
+// The message of the script's last failure, in memory the caller frees.
+EM_JS(char*, failureOnPage, (), {
+    const message = Module["view"]["failure"]();
+    const size = lengthBytesUTF8(message) + 1;
+    const place = _malloc(size);
+    stringToUTF8(message, place, size);
+    return place;
+});
+EM_JS(void, showErrorOnPage, (const char* text), { Module["view"]["showError"](UTF8ToString(text)); });
+
+// What the page's script threw when it was no error with a message.
+struct UnknownPageError {};
+
+// The view's calls: 0 went well, 1 threw an error with a message, 2 threw anything else.
+void check(int outcome)
+{
+    if (outcome == 0)
+        return;
+    if (outcome != 1)
+        throw UnknownPageError();
+    char* text = failureOnPage();
+    if (!text)
+        throw std::bad_alloc(); // no room even for the message
+    std::string message(text);
+    std::free(text);
+    throw std::runtime_error(message);
+}
 
 class PageView : public dorvane::PlayView {
 public:
     void ShowAnswer(const dorvane::Answer& answer) override
     {
-        showAnswerOnPage(answer.text.c_str(), answer.holds, answer.spoken.c_str());
+        check(showAnswerOnPage(answer.text.c_str(), answer.holds, answer.spoken.c_str()));
     }
-    void ShowSolved(const dorvane::Solved& solved) override { showSolvedOnPage(solved.spoken.c_str()); }
-    void PlaySound(const std::string& name) override { playSoundOnPage(name.c_str()); }
-    void SetSolveEnabled(bool enabled) override { setSolveEnabledOnPage(enabled); }
+    void ShowSolved(const dorvane::Solved& solved) override { check(showSolvedOnPage(solved.spoken.c_str())); }
+    void PlaySound(const std::string& name) override { check(playSoundOnPage(name.c_str())); }
+    void SetSolveEnabled(bool enabled) override { check(setSolveEnabledOnPage(enabled)); }
 };
 
 struct Game {
     PageView view;
     dorvane::Play play{view};
-    std::array<WebKey, dorvane::Keypad::SlotCount> keys;
+    // The page's keys: their digits live here, the page shows the captions.
+    std::array<dorvane::MemoryKey, dorvane::Keypad::SlotCount> keys;
     std::string memo; // the text area's text while a handler runs, then what it leaves
 };
 
@@ -56,15 +79,39 @@ Game& game()
     return one;
 }
 
+// Runs a handler. An error that escapes it shows in the page's error box, as
+// the window's does in its own, and play goes on from where the handler left it.
+template <class Handler>
+void runHandler(Handler handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        showErrorOnPage(dorvane::ErrorBoxText(std::current_exception()).c_str());
+    }
+}
+
 // Runs a handler on the text area's text and gives back the text it leaves.
 template <class Handler>
 const char* withMemo(const char* text, Handler handler)
 {
     Game& g = game();
-    g.memo = text;
-    dorvane::StringLines Memo1(g.memo);
-    handler(g.play, Memo1);
-    return g.memo.c_str();
+    bool taken = false;
+    runHandler([&] {
+        g.memo = text;
+        taken = true;
+        dorvane::StringLines Memo1(g.memo);
+        handler(g.play, Memo1);
+    });
+    // A text the game could not take stays as it was.
+    return taken ? g.memo.c_str() : text;
+}
+
+// The last sound made for the page, until it has copied it out.
+std::vector<float>& rendered()
+{
+    static std::vector<float> samples;
+    return samples;
 }
 
 } // namespace
@@ -95,7 +142,7 @@ EMSCRIPTEN_KEEPALIVE const char* SolveBtnClick(const char* memo)
 EMSCRIPTEN_KEEPALIVE void KeyBtnClick(int button)
 {
     if (button >= 1 && button <= dorvane::Keypad::SlotCount)
-        game().play.KeyBtnClick(game().keys[button - 1].Tag());
+        runHandler([&] { game().play.KeyBtnClick(game().keys[button - 1].Tag()); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* KeyCaption(int button)
@@ -105,6 +152,24 @@ EMSCRIPTEN_KEEPALIVE const char* KeyCaption(int button)
     static std::string caption;
     caption = game().keys[button - 1].Caption();
     return caption.c_str();
+}
+
+// The named sound's samples, made when the page first plays it; the page
+// copies them out (RenderedSamples of them) before it makes the next one.
+EMSCRIPTEN_KEEPALIVE const float* RenderSound(const char* name)
+{
+    rendered() = dorvane::sounds::render(name);
+    return rendered().data();
+}
+
+EMSCRIPTEN_KEEPALIVE int RenderedSamples()
+{
+    return int(rendered().size());
+}
+
+EMSCRIPTEN_KEEPALIVE int SoundRate()
+{
+    return dorvane::sounds::rate;
 }
 
 } // extern "C"

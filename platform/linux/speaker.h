@@ -1,15 +1,16 @@
 #pragma once
 
-// What the speaker module (dorvane_speaker, the game's only user of Qt
-// Multimedia) offers the game. The game loads it once its window is on
-// screen, or at the first sound if that comes sooner, so the multimedia
-// libraries cost nothing before the first frame.
+// What the speaker module (dorvane_speaker, the game's only link to the
+// sound server) offers the game. The game loads it once its window is on
+// screen, or at the first sound if that comes sooner, so the sound server's
+// client library costs nothing before the first frame.
 
 class QString;
 
 namespace dorvane::platform::speaker {
 
-// Makes the effects for the game's sounds, so the first one starts at once.
+// Reads the game's sounds and connects to the sound server, so the first
+// one starts at once; returns without waiting for the server.
 using PrepareFunction = void (*)();
 constexpr const char* prepareSymbol = "dorvaneSpeakerPrepare";
 

@@ -3,20 +3,10 @@
 #include "keypad.h"
 
 #include <array>
+#include <string>
 
 // Nine keys in memory, bound to a keypad in slot order, for tests of the
 // puzzle without a window.
-class FakeKey : public dorvane::Key {
-public:
-    int Tag() const override { return tag; }
-    void SetTag(int value) override { tag = value; }
-    std::string Caption() const override { return caption; }
-    void SetCaption(const std::string& text) override { caption = text; }
-
-    int tag = 0;
-    std::string caption;
-};
-
 struct FakeKeypad {
     FakeKeypad()
     {
@@ -29,11 +19,11 @@ struct FakeKeypad {
     std::string digits() const
     {
         std::string text;
-        for (const FakeKey& key : keys)
+        for (const dorvane::MemoryKey& key : keys)
             text += char('0' + key.tag);
         return text;
     }
 
-    std::array<FakeKey, dorvane::Keypad::SlotCount> keys;
+    std::array<dorvane::MemoryKey, dorvane::Keypad::SlotCount> keys;
     dorvane::Keypad Keys;
 };

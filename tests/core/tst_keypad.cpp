@@ -19,7 +19,7 @@ private slots:
         pad.keys[0].caption.assign(2, 'x');
         pad.Keys.Reset();
         QCOMPARE(pad.digits(), std::string("789456123"));
-        for (const FakeKey& key : pad.keys)
+        for (const dorvane::MemoryKey& key : pad.keys)
             QCOMPARE(key.caption, std::to_string(key.tag));
     }
 
@@ -94,7 +94,7 @@ private slots:
             std::string sorted = pad.digits();
             std::sort(sorted.begin(), sorted.end());
             QCOMPARE(sorted, std::string("123456789"));
-            for (const FakeKey& key : pad.keys)
+            for (const dorvane::MemoryKey& key : pad.keys)
                 QCOMPARE(key.caption, std::to_string(key.tag));
         }
     }

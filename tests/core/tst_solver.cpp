@@ -37,7 +37,7 @@ private slots:
             "", "Swap keys 3 w 9 and 4 w 6", "   783 - 654 = 129"};
         QCOMPARE(report.lines, expected);
         QCOMPARE(pad.digits(), std::string("789456123"));
-        for (const FakeKey& key : pad.keys)
+        for (const dorvane::MemoryKey& key : pad.keys)
             QCOMPARE(key.caption, std::to_string(key.tag));
     }
 

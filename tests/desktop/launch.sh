@@ -2,10 +2,12 @@
 # Starts the installed game from its desktop entry as a menu does (gtk-launch),
 # under a private Xvfb, and checks the window the desktop then sees: it is the
 # installed program's, its class is the entry's StartupWMClass (how an X11
-# desktop matches a window to its entry and icon), and it carries its icon.
-# Usage: launch.sh BINDIR DATADIR APP_ID   (the staged install's folders)
+# desktop matches a window to its entry and icon), and it carries its icon at
+# each of its sizes.
+# Usage: launch.sh BINDIR DATADIR APP_ID ICON_SIZE...   (the staged install's folders)
 set -euo pipefail
 bindir=$1 datadir=$2 app_id=$3
+shift 3
 entry=$datadir/applications/$app_id.desktop
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ -n "$wm_class" ] || { echo "no StartupWMClass in $entry"; exit 1; }
@@ -50,5 +52,7 @@ tr '\0' '\n' <"/proc/$game_pid/environ" | grep -qx "GIO_LAUNCHED_DESKTOP_FILE=$e
     { echo "the game was not started from $entry"; status=1; }
 grep -qx "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" <<<"$props" ||
     { echo "the window's class is not StartupWMClass=$wm_class"; status=1; }
-grep -q "Icon (32 x 32)" <<<"$props" || { echo "the window carries no 32 x 32 icon"; status=1; }
+icons=$(grep -o 'Icon ([0-9]* x [0-9]*)' <<<"$props" | tr '\n' ' ')
+wanted=$(printf 'Icon (%s x %s) ' $(for size in "$@"; do echo "$size $size"; done))
+[ "$icons" = "$wanted" ] || { echo "the window's icons are ${icons:-none}, not $wanted"; status=1; }
 exit $status

@@ -3,7 +3,10 @@
 # private session bus and accessibility bus, and prints what Orca spoke (the
 # "SPEECH OUTPUT" lines of its debug log; no speech synthesiser is needed).
 # The keys are pressed as a keyboard user would: Tab to a key, Space. Fails
-# when Orca did not speak an exchange, Reset or Solve. (scripts/setup.sh orca)
+# when Orca did not speak an exchange, Reset or Solve, or when anything else
+# was spoken after Solve's words, which would cut them off: Solve turns
+# itself off, and the focus moving on must be spoken before them, not after.
+# (scripts/setup.sh orca)
 # Usage: orca.sh PROGRAM [LOG]    (the game; LOG keeps Orca's whole debug log)
 set -euo pipefail
 program=$(realpath "$1")
@@ -92,9 +95,19 @@ press space
 mark "Shift+Tab to Solve, Space"; press shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab \
     shift+Tab shift+Tab shift+Tab
 press space
+# Anything that would cut Solve's words off comes within this.
 sleep "${DORVANE_ORCA_SETTLE:-3}"
-# Orca writes the rest of its log as it ends.
+# Orca writes the rest of its log as it ends. On a busy machine it has been
+# seen never to end: after half a minute it is stopped, its log's end lost.
 kill "$orca_pid"
+for _ in $(seq 300); do
+    kill -0 "$orca_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$orca_pid" 2>/dev/null; then
+    echo "Orca did not end within 30 s of being asked to: the end of its log is lost"
+    kill -KILL "$orca_pid"
+fi
 wait "$orca_pid" 2>/dev/null || true
 
 # The utterances, each under the step that caused it (both carry the time).
@@ -103,8 +116,12 @@ wait "$orca_pid" 2>/dev/null || true
 
 # What must have been spoken: each exchange's answer, Reset's and Solve's.
 status=0
+solved=$(grep -v '^#' "$(dirname "$0")/../data/solve-spoken.txt")
 for line in "729 - 456 <> 183. The equation does not hold." "729 - 546 = 183. The equation holds." \
-            "789 - 456 <> 123. The equation does not hold." "$(grep -v '^#' "$(dirname "$0")/../data/solve-spoken.txt")"; do
+            "789 - 456 <> 123. The equation does not hold." "$solved"; do
     grep -qF "SPEECH OUTPUT: 'notification $line" "$work/orca.log" || { echo "Orca did not say: $line"; status=1; }
 done
+# Solve's words are the last before Orca's own goodbye: nothing cut them off.
+last=$(grep "SPEECH OUTPUT: " "$work/orca.log" | grep -vF "SPEECH OUTPUT: 'Screen reader off." | tail -n1)
+[[ $last == *"SPEECH OUTPUT: 'notification $solved'"* ]] || { echo "Solve's words were cut off by: $last"; status=1; }
 exit $status

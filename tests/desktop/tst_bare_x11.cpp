@@ -6,6 +6,7 @@
 #include "childserver.h"
 #include "gamewindow.h"
 #include "sound.h"
+#include "soundnames.h"
 #include "windowfixture.h"
 
 #include <QProcess>
@@ -58,7 +59,7 @@ private slots:
         QTest::mouseClick(keyShowing(form.get(), '4'), Qt::LeftButton);
         QTest::mouseClick(keyShowing(form.get(), '5'), Qt::LeftButton);
         QCOMPARE(answerLabel(form.get())->text(), QString("729 - 546 = 183"));
-        QCOMPARE(sounds, QStringList({"balloon.wav", "tada.wav"}));
+        QCOMPARE(sounds, QStringList({soundnames::sigh, soundnames::cheer}));
     }
 
     // The window takes the keyboard by itself: with the pointer away from

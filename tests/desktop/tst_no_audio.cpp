@@ -5,9 +5,10 @@
 #include "application.h"
 #include "gamewindow.h"
 #include "sound.h"
+#include "soundnames.h"
+#include "speakerstate.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +21,9 @@ class NoAudioTest : public QObject {
 
     std::unique_ptr<TForm1> form;
 
+public:
+    QString serverSocket;
+
     void click(const QString& digits)
     {
         for (QChar digit : digits)
@@ -28,7 +32,7 @@ class NoAudioTest : public QObject {
 
 private slots:
     // What the test stands on: there is nothing to play to.
-    void initTestCase() { QVERIFY(QMediaDevices::audioOutputs().isEmpty()); }
+    void initTestCase() { QVERIFY(!QFileInfo::exists(serverSocket)); }
 
     void init()
     {
@@ -46,9 +50,12 @@ private slots:
         QCOMPARE(answerLabel(form.get())->text(), QString("729 - 456 <> 183"));
         click("45");
         QCOMPARE(answerLabel(form.get())->text(), QString("729 - 546 = 183"));
-        // Whatever the speaker reports later comes and goes without a word.
-        QTest::qWait(200);
+        // The sounds went the real way, to the speaker, which found no server
+        // and said nothing of it: no box, no other window.
+        QTRY_VERIFY(speakerLoaded());
+        QCoreApplication::processEvents();
         QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{form.get()});
         click("55");
         QCOMPARE(digits(form.get()), QString("729546183"));
         QCOMPARE(answerLabel(form.get())->text(), QString("729 - 546 = 183"));
@@ -61,11 +68,13 @@ private slots:
     void soundAfterSound()
     {
         for (int round = 0; round < 50; ++round)
-            for (const char* name : {"tada.wav", "balloon.wav", "no such sound.wav"})
+            for (const QString& name : QStringList{soundnames::cheer, soundnames::sigh, "no such sound.wav"})
                 dorvane::platform::playSound(name);
-        QTest::qWait(100);
+        QVERIFY(speakerLoaded());
         click("82");
         QCOMPARE(digits(form.get()), QString("729456183"));
+        QCOMPARE(answerLabel(form.get())->text(), QString("729 - 456 <> 183"));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 
@@ -87,6 +96,7 @@ int main(int argc, char** argv)
     {
         dorvane::platform::Application app(argc, argv);
         NoAudioTest test;
+        test.serverSocket = runtime.filePath("no-server-here");
         result = QTest::qExec(&test, argc, argv);
     }
     return result;

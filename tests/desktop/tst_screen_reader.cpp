@@ -5,6 +5,7 @@
 // speaks (a notification being shown) and reads (names, states, text).
 
 #include "childserver.h"
+#include "shareddata.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -41,6 +42,8 @@ struct Control {
 
 // AT-SPI's state bits (atspi-constants.h).
 constexpr uint stateEnabled = 8;
+constexpr uint stateFocused = 12;
+constexpr uint statePressed = 20;
 constexpr uint stateSensitive = 24;
 
 bool hasState(const QList<uint>& states, uint bit)
@@ -99,18 +102,6 @@ Control describe(QDBusConnection& bus, const Node& node)
 
 } // namespace
 
-// What every front end says after Solve from the start (the shared table's line).
-QString solveSpoken()
-{
-    QFile file(QStringLiteral(DORVANE_TEST_DATA "/solve-spoken.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("no solve-spoken.txt");
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.isEmpty() && !line.startsWith('#'))
-            return QString::fromUtf8(line);
-    qFatal("solve-spoken.txt has no line");
-}
-
 class ScreenReaderTest : public QObject {
     Q_OBJECT
 
@@ -118,6 +109,8 @@ class ScreenReaderTest : public QObject {
     QProcess game;
     Node window;
     QStringList announcements;
+    // The focus changes and the announcements, in the order they came.
+    QStringList heard;
     int keyNameChanges = 0;
     QString gameService;
     QStringList keyPaths;
@@ -152,32 +145,53 @@ class ScreenReaderTest : public QObject {
         return "no key " + place;
     }
 
-    // A button's press action clicks it a moment later, as a key press does.
+    bool pressed(const Node& button)
+    {
+        return hasState(describe(bus, button).states, statePressed);
+    }
+
+    // A button's press action holds it down before it answers and clicks it
+    // a moment later, as a key press does: the click and its handler are done
+    // once it is up again (which a busy machine may show at once).
     void press(const QString& name)
     {
         const Control button = find("push button", name);
         QVERIFY2(!button.node.path.isEmpty(), qPrintable("no button " + name));
         QVERIFY(callOn(bus, button.node, "org.a11y.atspi.Action", "DoAction", {0}).toBool());
-        QTest::qWait(250);
+        QTRY_VERIFY_WITH_TIMEOUT(!pressed(button.node), 10000);
     }
 
-    // Waits for the announcements, then a little more for any that should not come.
+    // Waits for the announcements expected, then for the game to have sent
+    // all it had to say: an announcement is made once the event loop is back
+    // from the handler, and the game answers a call only after that (two
+    // calls: the first may come in the same turn of its loop). Its signals
+    // come before its answers and are handed on here once events are handled.
     void settle(qsizetype expected)
     {
         QTRY_VERIFY_WITH_TIMEOUT(announcements.size() >= expected, 10000);
-        QTest::qWait(300);
+        for (int call = 0; call < 2; ++call)
+            QVERIFY(!callOn(bus, window, accessibleInterface, "GetRoleName").toString().isEmpty());
+        QCoreApplication::processEvents();
     }
 
 private slots:
     void shown(const QDBusMessage& message)
     {
         const QVariantList arguments = message.arguments();
-        if (message.service() != gameService || arguments.size() < 2 || arguments[0].toString() != "showing"
-            || arguments[1].toInt() != 1)
+        if (message.service() != gameService || arguments.size() < 2 || arguments[1].toInt() != 1)
+            return;
+        const QString change = arguments[0].toString();
+        if (change == "focused") {
+            heard << "focus " + describe(bus, {message.service(), message.path()}).name;
+            return;
+        }
+        if (change != "showing")
             return;
         const Control source = describe(bus, {message.service(), message.path()});
-        if (source.role == "notification")
+        if (source.role == "notification") {
             announcements << source.name;
+            heard << "notification " + source.name;
+        }
     }
 
     void nameChanged(const QDBusMessage& message)
@@ -239,7 +253,7 @@ private slots:
                 keyPaths << control.node.path;
         QCOMPARE(keyPaths.size(), 9);
         // The start is read from the window itself; nothing is announced.
-        QTest::qWait(300);
+        settle(0);
         QCOMPARE(announcements, QStringList());
     }
 
@@ -268,7 +282,7 @@ private slots:
         QTest::addColumn<QString>("answer");
         const QString holds = ". The equation holds.";
         const QString fails = ". The equation does not hold.";
-        const QString report = solveSpoken();
+        const QString report = shareddata::solveSpoken();
         QTest::newRow("an exchange that does not hold")
             << QStringList{"8", "2"} << QStringList{"729 - 456 <> 183" + fails} << "729456183" << "729 - 456 <> 183";
         QTest::newRow("two exchanges to a true equation")
@@ -335,6 +349,24 @@ private slots:
         press("Solve");
         settle(before.isEmpty() ? 1 : 2);
         QCOMPARE(keyNameChanges, changes);
+    }
+
+    // Solve pressed while it has the keyboard focus turns itself off, and the
+    // focus moves on: a screen reader speaks the new focus first and Solve's
+    // words after it, so that nothing cuts them off.
+    void solveSpokenAfterTheFocusMovesOn()
+    {
+        const Control solve = find("push button", "Solve");
+        QVERIFY(callOn(bus, solve.node, "org.a11y.atspi.Component", "GrabFocus").toBool());
+        QTRY_VERIFY(hasState(find("push button", "Solve").states, stateFocused));
+        heard.clear();
+        press("Solve");
+        settle(1);
+        QCOMPARE(announcements, QStringList{shareddata::solveSpoken()});
+        QVERIFY2(heard.size() >= 2 && heard.last() == "notification " + shareddata::solveSpoken()
+                     && heard[heard.size() - 2].startsWith("focus "),
+                 qPrintable(heard.join(" | ")));
+        QVERIFY(!hasState(find("push button", "Solve").states, stateFocused));
     }
 
     // After Solve the report is there to read, and Solve says it is disabled

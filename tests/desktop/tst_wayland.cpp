@@ -5,6 +5,7 @@
 #include "childserver.h"
 #include "gamewindow.h"
 #include "sound.h"
+#include "soundnames.h"
 #include "windowfixture.h"
 
 #include <QTemporaryDir>
@@ -58,7 +59,7 @@ private slots:
             QTest::mouseClick(keyShowing(form.get(), digit), Qt::LeftButton);
         QCOMPARE(digits(form.get()), QString("729546183"));
         QCOMPARE(answerLabel(form.get())->text(), QString("729 - 546 = 183"));
-        QCOMPARE(sounds, QStringList({"balloon.wav", "tada.wav"}));
+        QCOMPARE(sounds, QStringList({soundnames::sigh, soundnames::cheer}));
         QTest::mouseClick(control(form.get(), "SolveBtn"), Qt::LeftButton);
         QCOMPARE(memo(form.get())->toPlainText(), puzzleText() + solveReport());
         QVERIFY(!control(form.get(), "SolveBtn")->isEnabled());

@@ -64,10 +64,8 @@ private slots:
         // Placed for good once the window manager has framed and activated it.
         QTRY_VERIFY(form->isActiveWindow());
         QTRY_VERIFY_WITH_TIMEOUT(!frame().isEmpty(), 10000);
-        QTest::qWait(300);
-        qInfo("scale %.2f, screen %dx%d, window %d,%d %dx%d in a frame %dx%d", form->devicePixelRatioF(),
-              form->screen()->size().width(), form->screen()->size().height(), form->x(), form->y(), form->width(),
-              form->height(), frame().width(), frame().height());
+        // Each test waits for the place and size it checks: the window
+        // manager may place it again a moment later.
     }
 
     void cleanupTestCase()
@@ -83,9 +81,12 @@ private slots:
                      qPrintable(QString("%1,%2 %3x%4").arg(framed.x()).arg(framed.y()).arg(framed.width())
                                     .arg(framed.height())));
         // (To a point: at 150 % the place is rounded to whole screen pixels.)
-        const QPoint off = framed.topLeft() - QPoint(192, 107);
         if (room.contains(QRect(QPoint(192, 107), framed.size())))
-            QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1, qPrintable(QString("%1,%2").arg(form->x()).arg(form->y())));
+            QTRY_VERIFY2((framed = frame(), std::abs(framed.x() - 192) <= 1 && std::abs(framed.y() - 107) <= 1),
+                         qPrintable(QString("%1,%2").arg(framed.x()).arg(framed.y())));
+        qInfo("scale %.2f, screen %dx%d, window %d,%d %dx%d in a frame %dx%d", form->devicePixelRatioF(),
+              form->screen()->size().width(), form->screen()->size().height(), form->x(), form->y(), form->width(),
+              form->height(), framed.width(), framed.height());
     }
 
     // The stored size, to the window manager's step in screen pixels (at
@@ -95,7 +96,7 @@ private slots:
     {
         if (form->size() != QSize(502, 456) && frame().height() >= form->screen()->availableSize().height())
             QSKIP("the screen is smaller than the window");
-        QVERIFY(std::abs(form->width() - 502) <= 1 && std::abs(form->height() - 456) <= 1);
+        QTRY_VERIFY(std::abs(form->width() - 502) <= 1 && std::abs(form->height() - 456) <= 1);
         QTRY_VERIFY(!scrolls());
     }
 
@@ -115,15 +116,41 @@ private slots:
         form->resize(size);
         QTRY_VERIFY(std::abs(form->width() - size.width()) <= 1 && std::abs(form->height() - size.height()) <= 1);
         QFETCH(bool, bars);
-        QTest::qWait(100); // the bars follow the size once the events are through
+        // The bars follow the size once the scroll area has taken it.
+        QTRY_COMPARE(area()->size(), form->size() - QSize(0, control(form.get(), "StaticText1")->height()));
         QTRY_COMPARE(scrolls(), bars);
+    }
+
+    // A new window, moved by the player the moment it is framed, even partly
+    // off the screen, stays there: it is placed once, as it first shows.
+    void staysWhereThePlayerPutsIt()
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            QSKIP("no window manager");
+        TForm1 fresh;
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh, 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(fresh.frameGeometry() != fresh.geometry(), 20000); // however busy the machine
+        const int y = fresh.y();
+        QProcess xdotool;
+        xdotool.start("xdotool", {"windowmove", "--sync", QString::number(fresh.winId()), "-120", QString::number(y)});
+        QVERIFY(xdotool.waitForFinished());
+        QCOMPARE(xdotool.exitCode(), 0);
+        QTRY_VERIFY2(fresh.x() < 0, qPrintable(QString("at %1,%2").arg(fresh.x()).arg(fresh.y())));
+        // The X server agrees once everything the game asked for is through.
+        QProcess xwininfo;
+        xwininfo.start("xwininfo", {"-id", QString::number(fresh.winId())});
+        QVERIFY(xwininfo.waitForFinished());
+        QCoreApplication::processEvents();
+        QVERIFY2(xwininfo.readAllStandardOutput().contains("Absolute upper-left X:  -"), "the window went back");
+        QVERIFY(fresh.x() < 0);
     }
 };
 
 int main(int argc, char** argv)
 {
     childserver::Server xvfb, openbox;
-    const QString screen = qEnvironmentVariable("DORVANE_TEST_SCREEN", "1920x1080") + "x24";
+    const QString screen = qEnvironmentVariable("DORVANE_TEST_SCREEN", "1920x1080");
     childserver::Started started = childserver::startXvfb(xvfb, screen);
     if (started == childserver::Started::Ready)
         started = childserver::startOpenbox(openbox);

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Makes the Debian package as the README says (the package presets), unpacks
-# it and checks it: its control fields, its files, the validators on its
-# desktop files, and lintian.
-# Usage: check.sh SOURCE_DIR VERSION APP_ID ICON_SIZE...
+# Makes the Debian package as the README says (the package presets), in a
+# build folder of the test's own, unpacks it and checks it: its control
+# fields, its files, the validators on its desktop files, and lintian.
+# Usage: check.sh SOURCE_DIR BUILD_DIR VERSION APP_ID ICON_SIZE...
 set -euo pipefail
-source_dir=$1 version=$2 app_id=$3
-shift 3
+source_dir=$1 build=$2 version=$3 app_id=$4
+shift 4
 sizes=("$@")
 cd "$source_dir"
 
@@ -20,14 +20,16 @@ quietly() {  # runs a command, showing its output only when it fails
     fi
     rm -f "$log"
 }
-quietly cmake --preset package
-quietly cmake --build --preset package
-quietly cpack --preset package
+# The package presets' settings, with the build folder given: the configure
+# preset as it is, then its build and its generator (DEB) in that folder.
+quietly cmake --preset package -B "$build"
+quietly cmake --build "$build"
+(cd "$build" && quietly cpack -G DEB)
 
-deb=build/package/dorvane_${version}_$(dpkg --print-architecture).deb
+deb=$build/dorvane_${version}_$(dpkg --print-architecture).deb
 echo "== $deb"
 dpkg-deb --info "$deb" | sed -n '/^ [A-Z]/p'
-setting() { sed -n "s/^$1:[A-Z]*=//p" build/package/CMakeCache.txt; }
+setting() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -48,7 +50,7 @@ declare -A relation=()  # package name -> its version relation, "" for none
 while read -r name rest; do
     relation[$name]=$rest
 done < <(sed 's/, */\n/g' <<<"$depends")
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6; do
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libpulse0; do
     [[ "${relation[$package]-none}" == "(>= "[0-9]*")" ]] || fail "Depends lacks $package (>= …): $depends"
 done
 for package in qt6-qpa-plugins fonts-liberation; do

@@ -1,4 +1,5 @@
 #include "application.h"
+#include "shareddata.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -51,24 +52,43 @@ public:
 class ApplicationTest : public QObject {
     Q_OBJECT
 private slots:
+    // The shared table: the page's error box says the same.
     void fullStopRule_data()
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Disk full" << "Disk full.";
-        QTest::newRow("digit") << "Error 42" << "Error 42.";
-        QTest::newRow("full stop kept") << "Done." << "Done.";
-        QTest::newRow("question mark sorts after") << "Why?" << "Why?.";
-        QTest::newRow("bang sorts before") << "Stop!" << "Stop!";
-        QTest::newRow("bracket sorts before") << "Failed (twice)" << "Failed (twice)";
-        QTest::newRow("hyphen sorts before") << "Half-" << "Half-";
-        QTest::newRow("empty") << "" << "";
+        for (const QStringList& row : shareddata::table("error-box.tsv", 3))
+            QTest::newRow(qPrintable(row[0])) << row[1] << row[2];
     }
 
     void fullStopRule()
     {
         QFETCH(QString, message);
         QTEST(dorvane::platform::errorBoxText(message), "shown");
+    }
+
+    // The program's title, on every system: the error box's caption.
+    void titleRule_data()
+    {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("as shipped") << R"(C:\Program Files\Dorvane\dorvane.exe)" << "dorvane";
+        QTest::newRow("capitals") << R"(C:\Games\DORVANE.EXE)" << "Dorvane";
+        QTest::newRow("mixed case") << R"(C:\Games\PuzzleBox.exe)" << "Puzzlebox";
+        QTest::newRow("first full stop") << R"(C:\Games\Dorvane.Setup.1.exe)" << "Dorvane";
+        QTest::newRow("full stop in a folder") << R"(C:\My.Games\Dorvane.exe)" << "Dorvane";
+        QTest::newRow("forward slashes") << "D:/games/DorVane.exe" << "Dorvane";
+        QTest::newRow("no extension") << R"(C:\Games\DORVANE)" << "Dorvane";
+        QTest::newRow("name starts with a full stop") << R"(C:\Games\.dorvane.exe)" << "";
+        QTest::newRow("no folder") << "Game.exe" << "Game";
+        QTest::newRow("a Linux program") << "/usr/games/dorvane" << "dorvane";
+        QTest::newRow("a Linux build") << "/home/me/Dorvane.d/build/DorVane.bin" << "Dorvane";
+    }
+
+    void titleRule()
+    {
+        QFETCH(QString, executable);
+        QTEST(dorvane::platform::titleFromFileName(executable), "title");
     }
 
     void handlerErrorShowsBoxAndGoesOn()
@@ -80,7 +100,8 @@ private slots:
         dorvane::platform::runHandler([&] { after = true; });
         QVERIFY(box.shown);
         QCOMPARE(box.text, QString("The keypad jammed."));
-        QCOMPARE(box.title, QCoreApplication::applicationName());
+        QCOMPARE(box.title, dorvane::platform::titleFromFileName(QCoreApplication::applicationFilePath()));
+        QCOMPARE(box.title, QString("tst_application"));
         QCOMPARE(box.icon, QMessageBox::Critical);
         QVERIFY(after);
     }
@@ -93,8 +114,10 @@ private slots:
         dorvane::platform::runHandler([] { throw dorvane::platform::SilentAbort(); });
         dorvane::platform::runHandler([&] { after = true; });
         QVERIFY(after);
-        QTest::qWait(50);
+        // Nor later: a box put off until the loop is back would come up now.
+        QCoreApplication::processEvents();
         QVERIFY(!box.shown);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void unknownErrorStillShown()

@@ -1,4 +1,5 @@
 #include "sound.h"
+#include "soundnames.h"
 #include "speakerstate.h"
 
 #include <QApplication>
@@ -12,9 +13,8 @@ private slots:
     void soundsAreCarried_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("cheer") << "tada.wav";
-        QTest::newRow("disappointment") << "balloon.wav";
-        QTest::newRow("default beep") << "beep.wav";
+        for (std::string_view name : dorvane::sounds::names)
+            QTest::newRow(qPrintable(QString::fromLatin1(name))) << QString::fromLatin1(name);
     }
 
     // Each is a short 16-bit PCM wave that is not silent.
@@ -42,10 +42,10 @@ private slots:
     {
         QStringList heard;
         dorvane::platform::setSoundListener([&](const QString& name) { heard << name; });
-        dorvane::platform::playSound("tada.wav");
+        dorvane::platform::playSound(soundnames::cheer);
         dorvane::platform::playSound("no such sound.wav");
         dorvane::platform::setSoundListener({});
-        QCOMPARE(heard, QStringList({"tada.wav", "no such sound.wav"}));
+        QCOMPARE(heard, QStringList({soundnames::cheer, "no such sound.wav"}));
     }
 
     // The tests run with no audio server: each call still returns and the
@@ -54,10 +54,12 @@ private slots:
     void speakerWithoutAudioServer()
     {
         QVERIFY(!speakerLoaded());
-        for (const char* name : {"tada.wav", "balloon.wav", "missing.wav", "tada.wav"})
+        for (const QString& name : QStringList{soundnames::cheer, soundnames::sigh, "missing.wav", soundnames::cheer})
             dorvane::platform::playSound(name);
         QVERIFY(speakerLoaded());
-        QTest::qWait(50);
+        // Whatever the speaker left for the loop runs now, and play could go on.
+        QCoreApplication::processEvents();
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 

@@ -1,5 +1,6 @@
 // The sounds reach a real sound server: a private PulseAudio with a null
-// sink, recorded from the sink's monitor. A new sound cuts off the old one.
+// sink, recorded from the sink's monitor. A new sound cuts off the old one,
+// and when the server goes away and comes back, the next sound is heard.
 // Built a second time with DORVANE_SERVER_STARTS_LATE: the game has sounded
 // before any server was there, then the server starts, and the sounds after
 // it are heard all the same.
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 
 #include <cstdlib>
@@ -71,52 +73,29 @@ class SoundServerTest : public QObject {
     QProcess recorder;
     QByteArray recording;
 
-private slots:
-    void initTestCase()
+    // Records the sink's monitor from now on.
+    void listen()
     {
-        if (server == childserver::Started::Missing)
-            QSKIP("pulseaudio is not installed");
-#ifdef DORVANE_SERVER_STARTS_LATE
-        QVERIFY2(server == childserver::Started::Failed && !pulseaudio.running(), "a server is already there");
-        // The game sounds, and loads its speaker, with no server to hear it.
-        dorvane::platform::playSound("balloon.wav");
-        QVERIFY(speakerLoaded());
-        QTest::qWait(200);
-        dorvane::platform::playSound("tada.wav");
-        if (startServer())
-            server = childserver::Started::Ready;
-#endif
-        QVERIFY2(server == childserver::Started::Ready, "pulseaudio did not start");
         QVERIFY2(!QStandardPaths::findExecutable("parec").isEmpty(), "parec is not installed");
+        recording.clear();
         recorder.start("parec", {"--server=" + serverAddress, "--device=dorvane_speaker.monitor",
                                  "--format=s16le", "--rate=" + QString::number(rate), "--channels=1", "--raw",
                                  "--latency-msec=20"});
         QVERIFY(recorder.waitForStarted());
-        connect(&recorder, &QProcess::readyReadStandardOutput, this,
-                [this] { recording += recorder.readAllStandardOutput(); });
         // The monitor sends silence while nothing plays: once it comes, we listen.
         QTRY_VERIFY_WITH_TIMEOUT(recording.size() > rate / 10, 10000);
     }
 
-    void cleanupTestCase()
+    void stopListening()
     {
         recorder.kill();
         recorder.waitForFinished();
     }
 
-    void recorded_data()
+    // Plays the sounds one after the other at once; only the last is heard
+    // whole, the others cut off before they sound.
+    void expectHeard(const QStringList& played, const QString& heard)
     {
-        QTest::addColumn<QStringList>("played");
-        QTest::addColumn<QString>("heard");
-        QTest::newRow("the cheer") << QStringList{"tada.wav"} << "tada.wav";
-        QTest::newRow("the sigh") << QStringList{"balloon.wav"} << "balloon.wav";
-        QTest::newRow("the sigh cut off by the cheer") << QStringList{"balloon.wav", "tada.wav"} << "tada.wav";
-    }
-
-    void recorded()
-    {
-        QFETCH(QStringList, played);
-        QFETCH(QString, heard);
         const qsizetype start = recording.size() & ~qsizetype(1);
 
         for (const QString& name : played)
@@ -141,6 +120,66 @@ private slots:
         // last a third of a second longer.
         QVERIFY2(std::abs(seconds - expected) < 0.2,
                  qPrintable(QString("recorded %1 s, expected about %2 s").arg(seconds).arg(expected)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (server == childserver::Started::Missing)
+            QSKIP("pulseaudio is not installed");
+        connect(&recorder, &QProcess::readyReadStandardOutput, this,
+                [this] { recording += recorder.readAllStandardOutput(); });
+#ifdef DORVANE_SERVER_STARTS_LATE
+        QVERIFY2(server == childserver::Started::Failed && !pulseaudio.running(), "a server is already there");
+        // The game sounds, and loads its speaker, with no server to hear it.
+        dorvane::platform::playSound("balloon.wav");
+        QVERIFY(speakerLoaded());
+        dorvane::platform::playSound("tada.wav");
+        if (startServer())
+            server = childserver::Started::Ready;
+#endif
+        QVERIFY2(server == childserver::Started::Ready, "pulseaudio did not start");
+        listen();
+    }
+
+    void cleanupTestCase() { stopListening(); }
+
+    void recorded_data()
+    {
+        QTest::addColumn<QStringList>("played");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("the cheer") << QStringList{"tada.wav"} << "tada.wav";
+        QTest::newRow("the sigh") << QStringList{"balloon.wav"} << "balloon.wav";
+        QTest::newRow("the sigh cut off by the cheer") << QStringList{"balloon.wav", "tada.wav"} << "tada.wav";
+    }
+
+    void recorded()
+    {
+        QFETCH(QStringList, played);
+        QFETCH(QString, heard);
+        expectHeard(played, heard);
+    }
+
+    // The server goes away while the player makes four exchanges over six
+    // seconds, then comes back: the next sound is heard.
+    void heardAgainAfterTheServerWasAway()
+    {
+        stopListening();
+        pulseaudio.stop();
+        QVERIFY(!pulseaudio.running());
+        int made = 0;
+        QTimer exchanges;
+        exchanges.setInterval(1500);
+        connect(&exchanges, &QTimer::timeout, this, [&] {
+            dorvane::platform::playSound(made % 2 ? "tada.wav" : "balloon.wav");
+            ++made;
+        });
+        exchanges.start();
+        QTRY_COMPARE_WITH_TIMEOUT(made, 4, 20000);
+        exchanges.stop();
+        QVERIFY2(startServer(), "pulseaudio did not start again");
+        listen();
+        expectHeard({"balloon.wav"}, "balloon.wav");
     }
 };
 

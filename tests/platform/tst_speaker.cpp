@@ -2,6 +2,7 @@
 // once the window has painted.
 
 #include "sound.h"
+#include "soundnames.h"
 #include "speakerstate.h"
 
 #include <QApplication>
@@ -24,12 +25,17 @@ private slots:
         QTRY_VERIFY(speakerLoaded());
     }
 
-    // Sounds then play at once through it, without an audio server too.
+    // Sounds then go through it and return, without an audio server too,
+    // and nothing comes up for the player, then or once the loop is back.
     void playsOnceLoaded()
     {
-        for (const char* name : {"balloon.wav", "tada.wav", "no such sound.wav"})
+        QVERIFY(speakerLoaded());
+        for (const QString& name : QStringList{soundnames::sigh, soundnames::cheer, "no such sound.wav"})
             dorvane::platform::playSound(name);
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        QVERIFY(speakerLoaded());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 };
 

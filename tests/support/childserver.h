@@ -134,17 +134,15 @@ private:
 
 enum class Started { Ready, Missing, Failed };
 
-// A private X server with no window manager, and the game pointed at it.
-// Call before the application object exists.
-inline Started startXvfb(Server& server, const QString& screen = "1024x768x24")
+// A private X server with no window manager, started as every script of the
+// game starts one (scripts/xvfb.sh), and the game pointed at it. Call before
+// the application object exists.
+inline Started startXvfb(Server& server, const QString& size = "1024x768")
 {
-    const QString program = QStandardPaths::findExecutable("Xvfb");
-    if (program.isEmpty())
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         return Started::Missing;
     QByteArray display;
-    if (!server.start(program, {"-displayfd", "{fd}", "-screen", "0", screen, "-nolisten", "tcp"}, {},
-                      &display)
-        || display.isEmpty())
+    if (!server.start("/bin/sh", {DORVANE_XVFB, size, "{fd}"}, {}, &display) || display.isEmpty())
         return Started::Failed;
     qputenv("DISPLAY", ":" + display);
     qputenv("QT_QPA_PLATFORM", "xcb");

@@ -3,6 +3,8 @@
 // What the window tests know of the game's window from the outside: its
 // texts, its controls by name and the keypad as the player sees it.
 
+#include "shareddata.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,55 +15,21 @@
 
 namespace gamewindow {
 
-inline QStringList puzzleLines()
-{
-    return {
-        "Adapted from a puzzle in a classic collection of ",
-        "calculator and number recreations.",
-        "",
-        "The professor noticed that the keys on his ",
-        "calculator formed an equation, but not one ",
-        "that was true.",
-        "",
-        "           7 8 9",
-        "        -  4 5 6",
-        "        =  1 2 3",
-        "",
-        "But if he interchanged  pairs of keys two times ",
-        "he could make a valid equation.   Can you find ",
-        "the  2 pairs of keys  to swap to  equation  ",
-        "true?  (Click the 1st key of each pair to swap, ",
-        "then the 2nd to perform the swap.)",
-        "",
-        "Hint: There are two solutions and each ",
-        "involves \"borrowing\" in the subtraction.",
-        " " + QString(63, '-'),
-    };
-}
-
-// The text box at the start: the puzzle, every line ending in a break.
+// The text box at the start: the puzzle as the stored layout holds it, every
+// line ending in a break.
 inline QString puzzleText()
 {
-    return puzzleLines().join('\n') + '\n';
+    return shareddata::layoutText(QStringLiteral("Memo1"));
 }
 
-// What Solve writes below the puzzle from the starting position.
-inline QString solveReport()
+inline QStringList puzzleLines()
 {
-    return QStringList{
-               "Starting from the orignal (reset) position...",
-               "",
-               "Swap keys 2 w 8 and 4 w 5",
-               "   729 - 546 = 183",
-               "",
-               "Swap keys 3 w 9 and 4 w 6",
-               "   783 - 654 = 129",
-               "",
-               "All 1296 pair swaps checked",
-           }
-               .join('\n')
-        + '\n';
+    QStringList lines = puzzleText().split('\n');
+    lines.removeLast(); // after the final line break
+    return lines;
 }
+
+using shareddata::solveReport;
 
 inline const QString resetAnswer = QStringLiteral("789 - 456 <> 123");
 

@@ -5,6 +5,7 @@
 #include "application.h"
 #include "gamewindow.h"
 #include "sound.h"
+#include "soundnames.h"
 #include "windowfixture.h"
 
 #include <QClipboard>
@@ -138,7 +139,7 @@ private slots:
         QCOMPARE(memoLines(memo(form.get())), puzzleText());
         QCOMPARE(memo(form.get())->toPlainText(), puzzleText());
         QCOMPARE(answerLabel(form.get())->text(), resetAnswer);
-        QCOMPARE(sounds, QStringList{"balloon.wav"});
+        QCOMPARE(sounds, QStringList{soundnames::sigh});
     }
 
     // Nothing the text box can take: nothing changes.

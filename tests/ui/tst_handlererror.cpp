@@ -4,6 +4,7 @@
 #include "application.h"
 #include "gamewindow.h"
 #include "sound.h"
+#include "soundnames.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>
@@ -119,7 +120,7 @@ private slots:
         for (QChar digit : QString("9364"))
             QTest::mouseClick(keyShowing(form.get(), digit), Qt::LeftButton);
         QCOMPARE(answerLabel(form.get())->text(), QString("783 - 654 = 129"));
-        QCOMPARE(sounds, QStringList({"balloon.wav", "tada.wav"}));
+        QCOMPARE(sounds, QStringList({soundnames::sigh, soundnames::cheer}));
         dorvane::platform::setSoundListener([&](const QString&) { thrower(); });
         QTest::mouseClick(keyShowing(form.get(), '1'), Qt::LeftButton);
         QTest::mouseClick(keyShowing(form.get(), '1'), Qt::LeftButton);

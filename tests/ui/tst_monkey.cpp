@@ -14,6 +14,7 @@
 #include "browsercatcher.h"
 #include "gamewindow.h"
 #include "sound.h"
+#include "soundnames.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -235,7 +236,7 @@ private:
         const int top = model.mid(0, 3).toInt(), middle = model.mid(3, 3).toInt(), bottom = model.mid(6, 3).toInt();
         const bool holds = top - middle == bottom;
         answer = QString("%1 - %2 %3 %4").arg(top).arg(middle).arg(holds ? "=" : "<>").arg(bottom);
-        expectedSound = holds ? "tada.wav" : "balloon.wav";
+        expectedSound = holds ? soundnames::cheer : soundnames::sigh;
         pending = 0;
     }
 

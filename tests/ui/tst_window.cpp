@@ -3,12 +3,13 @@
 #include "browsercatcher.h"
 #include "dorvane_config.h"
 #include "gamewindow.h"
+#include "shareddata.h"
 #include "sound.h"
+#include "soundnames.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -32,14 +33,7 @@ namespace {
 const QStringList puzzleLines = gamewindow::puzzleLines();
 const QString puzzleText = gamewindow::puzzleText();
 // Solve's report from the start, as the web page's test expects it too.
-const QStringList report = [] {
-    QFile file(DORVANE_TEST_DATA "/solve-report.txt");
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        qFatal("cannot read %s", qPrintable(file.fileName()));
-    QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
-    lines.removeLast(); // after the final line break
-    return lines;
-}();
+const QStringList report = shareddata::lines("solve-report.txt");
 
 } // namespace
 
@@ -51,34 +45,13 @@ class WindowTest : public QObject, private WindowFixture {
     template <class T = QWidget>
     T* control(const QString& name)
     {
-        T* found = form->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return gamewindow::control<T>(form.get(), name);
     }
-    QPlainTextEdit* memo() { return control<QPlainTextEdit>("Memo1"); }
-    QString answer() { return control<QLabel>("AnsLbl")->text(); }
-
+    QPlainTextEdit* memo() { return gamewindow::memo(form.get()); }
+    QString answer() { return gamewindow::answerLabel(form.get())->text(); }
     // The digits on the keys in slot order, e.g. "789456123".
-    QString digits()
-    {
-        QString shown;
-        for (int slot = 1; slot <= 9; ++slot) {
-            auto* key = control<QPushButton>(QString("Button%1").arg(slot));
-            shown += key->text();
-            if (key->property("Tag").toInt() != key->text().toInt())
-                return "caption and Tag differ on slot " + QString::number(slot);
-        }
-        return shown;
-    }
-
-    QPushButton* keyShowing(QChar digit)
-    {
-        for (QPushButton* key : form->findChildren<QPushButton*>())
-            if (key->objectName().size() == 7 && key->text() == digit)
-                return key;
-        qFatal("no key shows %c", digit.toLatin1());
-    }
+    QString digits() { return gamewindow::digits(form.get()); }
+    QPushButton* keyShowing(QChar digit) { return gamewindow::keyShowing(form.get(), digit); }
 
     // Digits click the key showing them; R is Reset, S is Solve.
     void play(const QString& clicks)
@@ -93,38 +66,21 @@ class WindowTest : public QObject, private WindowFixture {
         }
     }
 
-    // A table of cases the web page's test reads too (tests/data): one row a
-    // line, columns separated by tabs, "\n" in a cell a line break.
-    static QList<QStringList> sharedTable(const char* name, int columns)
-    {
-        QFile file(QStringLiteral(DORVANE_TEST_DATA "/") + name);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            qFatal("cannot read %s", qPrintable(file.fileName()));
-        QList<QStringList> rows;
-        for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
-            if (line.isEmpty() || line.startsWith('#'))
-                continue;
-            QStringList cells = line.split('\t');
-            if (cells.size() != columns)
-                qFatal("%s: not %d columns: %s", name, columns, qPrintable(line));
-            for (QString& cell : cells)
-                cell.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-            rows << cells;
-        }
-        if (rows.isEmpty())
-            qFatal("%s has no cases", name);
-        return rows;
-    }
-
     void typeAtEnd(const QString& text)
     {
         memo()->setFocus();
         memo()->moveCursor(QTextCursor::End);
+        // \S in a shared table is a line break typed with Shift+Enter.
         const QStringList lines = text.split('\n');
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (i > 0)
                 QTest::keyClick(memo(), Qt::Key_Return);
-            QTest::keyClicks(memo(), lines[i]);
+            const QStringList parts = lines[i].split(QStringLiteral("\\S"));
+            for (qsizetype j = 0; j < parts.size(); ++j) {
+                if (j > 0)
+                    QTest::keyClick(memo(), Qt::Key_Return, Qt::ShiftModifier);
+                QTest::keyClicks(memo(), parts[j]);
+            }
         }
     }
 
@@ -183,20 +139,21 @@ private slots:
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("Memo1") << "Memo1" << QRect(24, 8, 225, 409) << QString() << 0 << 11 << false << true;
-        QTest::newRow("SolveBtn") << "SolveBtn" << QRect(280, 392, 75, 25) << "Solve" << 0 << 11 << false << true;
-        QTest::newRow("ResetBtn") << "ResetBtn" << QRect(384, 392, 75, 25) << "Reset" << 0 << 11 << false << true;
-        QTest::newRow("ButtonM") << "ButtonM" << QRect(280, 88, 33, 33) << "-" << 0 << 19 << true << false;
-        QTest::newRow("ButtonE") << "ButtonE" << QRect(280, 136, 33, 33) << "=" << 0 << 19 << true << false;
-        const int columns[] = {328, 376, 424}, rows[] = {40, 88, 136};
-        for (int slot = 1; slot <= 9; ++slot) {
-            const int digit = slot <= 3 ? slot + 6 : slot <= 6 ? slot : slot - 6;
-            const QString name = QString("Button%1").arg(slot);
-            QTest::newRow(qPrintable(name)) << name << QRect(columns[(slot - 1) % 3], rows[(slot - 1) / 3], 33, 33)
-                                            << QString::number(digit) << digit << 19 << true << true;
+        // Every control the player works, as the stored layout places it; the
+        // credit line shows the text the build gives it.
+        const QMap<QString, shareddata::StoredControl> stored = shareddata::layoutControls();
+        QStringList names{"Memo1", "SolveBtn", "ResetBtn", "ButtonM", "ButtonE", "StaticText1"};
+        for (int slot = 1; slot <= 9; ++slot)
+            names << QString("Button%1").arg(slot);
+        for (const QString& name : names) {
+            if (!stored.contains(name))
+                qFatal("the stored layout has no %s", qPrintable(name));
+            const shareddata::StoredControl& c = stored[name];
+            const QString caption = name == "StaticText1" ? QStringLiteral(DORVANE_CREDIT_TEXT)
+                                  : c.plainText           ? QString()
+                                                          : c.text;
+            QTest::newRow(qPrintable(name)) << name << c.rect << caption << c.tag << c.pixels << c.bold << c.enabled;
         }
-        QTest::newRow("StaticText1") << "StaticText1" << QRect(0, 436, 502, 20) << DORVANE_CREDIT_TEXT << 0 << 13
-                                     << false << true;
     }
 
     void layout()
@@ -268,12 +225,7 @@ private slots:
     // The same table the web page's test plays.
     void play_data()
     {
-        QTest::addColumn<QString>("clicks");
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QStringList>("heard");
-        for (const QStringList& row : sharedTable("play.tsv", 5))
-            QTest::newRow(qPrintable(row[0])) << row[1] << row[2] << row[3] << row[4].split(',', Qt::SkipEmptyParts);
+        shareddata::playRows();
     }
 
     void play()
@@ -302,7 +254,25 @@ private slots:
             QTest::keyClick(control(name), Qt::Key(key));
         }
         QCOMPARE(digits(), QString("729456183"));
-        QCOMPARE(sounds, QStringList{"balloon.wav"});
+        QCOMPARE(sounds, QStringList{soundnames::sigh});
+    }
+
+    // Ctrl+Q quits where the desktop has that key (Linux); elsewhere it does nothing.
+    void quitKeys()
+    {
+        const QKeySequence quit = dorvane::platform::quitKeys();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        memo()->setFocus();
+        QTest::keyClick(memo(), Qt::Key_Q, Qt::ControlModifier);
+        if (quit.isEmpty()) {
+            QCoreApplication::processEvents();
+            QVERIFY(form->isVisible());
+            QCOMPARE(memo()->toPlainText(), puzzleText);
+        } else {
+            QCOMPARE(quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+            QTRY_VERIFY(!form->isVisible());
+        }
     }
 
     void answerLabelFitsItsText()
@@ -315,9 +285,7 @@ private slots:
 
     void resetTrims_data()
     {
-        QTest::addColumn<QString>("typed");
-        for (const QStringList& row : sharedTable("typed.tsv", 2))
-            QTest::newRow(qPrintable(row[0])) << row[1];
+        shareddata::typedRows();
     }
 
     // Lines typed after the puzzle go on Reset; the puzzle text stays exact.
@@ -325,7 +293,7 @@ private slots:
     {
         QFETCH(QString, typed);
         typeAtEnd(typed);
-        QCOMPARE(memo()->toPlainText(), puzzleText + typed);
+        QCOMPARE(memo()->toPlainText(), puzzleText + QString(typed).replace(QStringLiteral("\\S"), QStringLiteral("\n")));
         play("R");
         QCOMPARE(memo()->toPlainText(), puzzleText);
     }
@@ -450,7 +418,8 @@ private slots:
         QWidget* credit = control("StaticText1");
         QCOMPARE(credit->geometry(), QRect(0, size.height() - 20, size.width(), 20));
         auto* area = control<QScrollArea>("scrollArea");
-        QTest::qWait(100); // the bars follow the size once the events are through
+        // The bars follow the size once the scroll area has taken it.
+        QTRY_COMPARE(area->size(), size - QSize(0, 20));
         QTRY_COMPARE(area->horizontalScrollBar()->isVisible(), across);
         QTRY_COMPARE(area->verticalScrollBar()->isVisible(), down);
         QCOMPARE(control("Memo1")->size(), QSize(225, 409));
@@ -530,10 +499,7 @@ private slots:
 
     void solveReport_data()
     {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("typed");
-        for (const QStringList& row : sharedTable("solve.tsv", 3))
-            QTest::newRow(qPrintable(row[0])) << row[1] << row[2];
+        shareddata::solveRows();
     }
 
     void solveReport()

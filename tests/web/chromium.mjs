@@ -1,8 +1,9 @@
 // The system's Chromium as the page's tests, screenshots and benchmarks start
-// it, and the shared tables of cases every front end's tests read.
-import { existsSync, readFileSync } from 'node:fs';
+// it, the shared tables of cases every front end's tests read, and the keys as
+// the page shows them.
+import { accessSync, constants, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { dirname, join } from 'node:path';
+import { delimiter, dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -25,13 +26,25 @@ export const chromiumArgs = [
   ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
 ];
 
-// DORVANE_CHROMIUM names the browser; else the one on PATH (the driver takes
-// only a path to a file).
-const onPath = (name) => (process.env.PATH ?? '').split(':').map((dir) => join(dir, name)).find((path) => existsSync(path)) ?? name;
+// The first of the names that PATH finds, as a full path (which the driver needs).
+function onPath(...names) {
+  for (const folder of (process.env.PATH ?? '').split(delimiter).filter(Boolean)) {
+    for (const name of names) {
+      try {
+        accessSync(join(folder, name), constants.X_OK);
+        return join(folder, name);
+      } catch {
+        // not here
+      }
+    }
+  }
+  throw new Error(`none of ${names.join(', ')} is on PATH: set DORVANE_CHROMIUM`);
+}
 
+// DORVANE_CHROMIUM names the browser; else the one on PATH.
 export function launchChromium(options = {}) {
   return puppeteer.launch({
-    executablePath: process.env.DORVANE_CHROMIUM ?? onPath('chromium'),
+    executablePath: process.env.DORVANE_CHROMIUM ?? onPath('chromium', 'chromium-browser'),
     headless: true,
     ...options,
     args: [...chromiumArgs, ...(options.args ?? [])],
@@ -49,3 +62,23 @@ export function sharedTable(name, columns, data = env('DORVANE_TEST_DATA')) {
   if (rows.length === 0) throw new Error(`${name} has no cases`);
   return rows;
 }
+
+// The environment for a Chromium that sees none of the system's faces but
+// the one folder given (fonts.conf of its own in a fresh folder): as on a
+// machine with none of the page's stand-in faces installed.
+export function onlyFaces(folder, faceDir = '/usr/share/fonts/truetype/dejavu') {
+  mkdirSync(folder, { recursive: true });
+  const conf = join(folder, 'fonts.conf');
+  writeFileSync(conf, `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>${faceDir}</dir>
+  <cachedir>${join(folder, 'cache')}</cachedir>
+</fontconfig>
+`);
+  return { ...process.env, FONTCONFIG_FILE: conf };
+}
+
+// The digits the page's keys show in slot order, e.g. "789456123".
+export const keyDigits = (page) =>
+  page.evaluate(() => Array.from({ length: 9 }, (_, n) => document.getElementById(`Button${n + 1}`).textContent).join(''));

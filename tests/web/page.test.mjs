@@ -1,16 +1,18 @@
 // The web page in the system's Chromium: served from this machine, played
-// with the mouse, the keyboard and touch, and checked against the window's
-// stored layout and the play table the desktop tests read too.
+// with the mouse and the keyboard, and checked against the window's stored
+// layout and the play table the desktop tests read too (phones, zoom, touch
+// and the page's faces: layout.test.mjs).
 //
 // Environment: DORVANE_SITE (the built page), DORVANE_UI (the layout),
 // DORVANE_TEST_DATA (the shared tables), DORVANE_WEB_ADDRESS, DORVANE_CREDIT_TEXT,
-// DORVANE_CHROMIUM.
+// DORVANE_CHROMIUM, DORVANE_SOUNDGEN (the sounds' generator, under node).
 
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { env, launchChromium, sharedTable } from './chromium.mjs';
+import { env, keyDigits, launchChromium, sharedTable } from './chromium.mjs';
 import { serve } from '../../web/serve.mjs';
 
 const site = env('DORVANE_SITE');
@@ -25,12 +27,12 @@ const solveTable = sharedTable('solve.tsv', 3);
 const typedTable = sharedTable('typed.tsv', 2);
 const report = readFileSync(join(data, 'solve-report.txt'), 'utf8');
 
-// The length of each of the game's sounds, to know which one a player hears.
+// The length of each of the game's sounds as the generator makes them, to
+// know which one a player hears.
 const soundLengths = Object.fromEntries(
-  ['tada.wav', 'balloon.wav', 'beep.wav'].map((name) => {
-    const wav = readFileSync(join(site, 'sounds', name));
-    return [name, wav.readUInt32LE(40) / wav.readUInt32LE(28)];
-  }),
+  execFileSync(process.execPath, [env('DORVANE_SOUNDGEN'), '--list'], { encoding: 'utf8' })
+    .trim().split('\n').map((line) => line.split('\t'))
+    .map(([name, samples, rate]) => [name, Number(samples) / Number(rate)]),
 );
 const soundNamed = (length) =>
   Object.entries(soundLengths).find(([, l]) => Math.abs(l - length) < 0.01)?.[0] ?? `a sound of ${length} s`;
@@ -54,7 +56,6 @@ after(async () => {
 // security policy refuses; both before any script of the page runs.
 function watchPage() {
   window.dorvaneHeard = [];
-  window.dorvaneDecoded = 0;
   window.dorvaneRefused = [];
   const start = AudioBufferSourceNode.prototype.start;
   AudioBufferSourceNode.prototype.start = function (...args) {
@@ -65,13 +66,6 @@ function watchPage() {
   AudioBufferSourceNode.prototype.stop = function (...args) {
     for (const sound of window.dorvaneHeard) if (sound.source === this) sound.stopped = true;
     return stop.apply(this, args);
-  };
-  const decode = BaseAudioContext.prototype.decodeAudioData;
-  BaseAudioContext.prototype.decodeAudioData = function (...args) {
-    return decode.apply(this, args).then((buffer) => {
-      window.dorvaneDecoded += 1;
-      return buffer;
-    });
   };
   document.addEventListener('securitypolicyviolation', (event) => {
     window.dorvaneRefused.push(`${event.violatedDirective} ${event.blockedURI}`);
@@ -91,13 +85,12 @@ async function openPage({ context = browser, url = server.url, viewport = { widt
   return page;
 }
 
-// Ready to play: the first activation has run and the sounds are in.
+// Ready to play: the first activation has run.
 async function ready(page) {
-  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready' && window.dorvaneDecoded === 3);
+  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
 }
 
-const digits = (page) =>
-  page.evaluate(() => Array.from({ length: 9 }, (_, n) => document.getElementById(`Button${n + 1}`).textContent).join(''));
+const digits = keyDigits;
 const answer = (page) => page.$eval('#AnsLbl', (label) => label.textContent);
 const memoText = (page) => page.$eval('#Memo1', (memo) => memo.value);
 const solveEnabled = (page) => page.$eval('#SolveBtn', (button) => !button.disabled);
@@ -120,11 +113,21 @@ async function play(page, clicks) {
   }
 }
 
+// \S in a shared table is a line break typed with Shift+Enter.
 async function typeAtEnd(page, text) {
   await page.focus('#Memo1');
   await page.$eval('#Memo1', (memo) => memo.setSelectionRange(memo.value.length, memo.value.length));
-  await page.keyboard.type(text);
+  const parts = text.split('\\S');
+  for (const [n, part] of parts.entries()) {
+    if (n > 0) {
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('Enter');
+      await page.keyboard.up('Shift');
+    }
+    await page.keyboard.type(part);
+  }
 }
+const typedText = (typed) => typed.replaceAll('\\S', '\n');
 
 // The layout, read the way the desktop reads it: each control's place on
 // the form, its caption, font and colour, enabled state, the tab order.
@@ -299,7 +302,7 @@ describe('the page', () => {
       test(name, async () => {
         await fresh();
         await typeAtEnd(page, typed);
-        assert.equal(await memoText(page), puzzle + typed);
+        assert.equal(await memoText(page), puzzle + typedText(typed));
         await play(page, 'R');
         assert.equal(await memoText(page), puzzle);
       });
@@ -381,10 +384,11 @@ describe('the page', () => {
       if (description) assert.equal(seen.description, description, selector);
     }
     assert.equal((await node('#ButtonM')).disabled, true);
-    // The answer is a status line: a screen reader hears it change.
-    const status = await node('#AnsLbl');
-    assert.equal(status.role, 'status');
-    assert.equal(JSON.stringify(status.children ?? []).includes('729 - 456 <> 183'), true);
+    // The answer label reads as it shows; what is heard as it changes is said once, in
+    // the status line (reader.test.mjs), not by the label as well.
+    const label = await node('#AnsLbl');
+    assert.notEqual(label.role, 'status');
+    assert.equal(JSON.stringify(label.children ?? []).includes('729 - 456 <> 183'), true);
   });
 
   test('the credit line opens the maker\'s page in a new tab, with no way back to the game', async () => {
@@ -451,29 +455,6 @@ test('after the first visit the game plays with the server gone', async () => {
     assert.deepEqual(await heard(page), ['balloon.wav', 'tada.wav']);
   } finally {
     await context.close();
-  }
-});
-
-test('on a phone 360 wide the whole window shows, scaled evenly, and plays by touch', async () => {
-  const page = await openPage({ viewport: { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } });
-  try {
-    const [form, key, width] = await page.evaluate(() => {
-      const box = (id) => { const r = document.getElementById(id).getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
-      return [box('Form1'), box('Button9'), document.documentElement.scrollWidth];
-    });
-    const scale = 360 / 502;
-    assert.ok(form[0] >= 0 && form[1] >= 0 && form[2] <= 360 && form[3] <= 640, `the window ${form} is on the screen`);
-    assert.ok(Math.abs(form[2] - form[0] - 502 * scale) < 1 && Math.abs(form[3] - form[1] - 456 * scale) < 1, `${form} is scaled by ${scale}`);
-    assert.ok(Math.abs(key[2] - key[0] - 33 * scale) < 1 && Math.abs(key[0] - form[0] - 424 * scale) < 1, `key ${key}`);
-    assert.ok(width <= 360, `no sideways scrolling (${width})`);
-    for (const c of '82') {
-      const slot = await page.evaluate((d) => [1, 2, 3, 4, 5, 6, 7, 8, 9].find((n) => document.getElementById(`Button${n}`).textContent === d), c);
-      await (await page.$(`#Button${slot}`)).tap();
-    }
-    assert.equal(await digits(page), '729456183');
-    assert.equal(await answer(page), '729 - 456 <> 183');
-  } finally {
-    await page.close();
   }
 });
 

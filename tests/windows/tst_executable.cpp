@@ -1,6 +1,9 @@
 // The game's executable as Windows sees it: a windowed program (no console),
 // its icon, its version information and its manifest.
 
+#include "iconcheck.h"
+
+#include <QImage>
 #include <QTest>
 
 #include <windows.h>
@@ -61,9 +64,12 @@ private slots:
         QCOMPARE(nt->OptionalHeader.Subsystem, WORD(IMAGE_SUBSYSTEM_WINDOWS_GUI));
     }
 
-    // MAINICON, with the window's 32 × 32 picture and the larger sizes.
+    // MAINICON, at each of the icon file's sizes: the stored picture at 32,
+    // every size up to 48 sharp.
     void icon()
     {
+        const QImage stored(QStringLiteral(DORVANE_ICON_XPM), "XPM");
+        QCOMPARE(stored.size(), QSize(32, 32));
         Module game;
         QVERIFY(game.handle);
         const QByteArray group = resource(game.handle, L"MAINICON", RT_GROUP_ICON);
@@ -73,10 +79,21 @@ private slots:
         for (int i = 0; i < count; ++i) {
             const auto* entry = reinterpret_cast<const GroupIconEntry*>(group.constData() + 6) + i;
             QCOMPARE(entry->width, entry->height);
-            sizes << (entry->width ? entry->width : 256);
-            QVERIFY(!resource(game.handle, MAKEINTRESOURCEW(entry->id), RT_ICON).isEmpty());
+            const int size = entry->width ? entry->width : 256;
+            sizes << size;
+            const QImage picture = QImage::fromData(resource(game.handle, MAKEINTRESOURCEW(entry->id), RT_ICON), "PNG");
+            QCOMPARE(picture.size(), QSize(size, size));
+            if (size == 32)
+                QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32), stored.convertToFormat(QImage::Format_ARGB32));
+            if (size <= 48) {
+                const QString fault = dorvane::test::unsharpness(picture, stored);
+                QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(size).arg(fault)));
+            }
         }
-        QCOMPARE(sizes, (QList<int>{16, 24, 32, 48, 64, 256}));
+        QList<int> wanted;
+        for (const QString& size : QStringLiteral(DORVANE_WINDOWS_ICON_SIZES).split(QLatin1Char(',')))
+            wanted << size.toInt();
+        QCOMPARE(sizes, wanted);
         // The first icon of the program is the one Explorer and the taskbar show.
         HICON shown = nullptr;
         QCOMPARE(ExtractIconExW(DORVANE_GAME, 0, &shown, nullptr, 1), UINT(1));

@@ -73,8 +73,14 @@ private slots:
         Found found{game.dwProcessId};
         QTRY_VERIFY_WITH_TIMEOUT((EnumWindows(findGameWindow, LPARAM(&found)), found.window), 30000);
         QTRY_VERIFY(IsWindowVisible(found.window) || IsIconic(found.window));
-        QTest::qWait(200);
-        const bool maximised = IsZoomed(found.window), minimised = IsIconic(found.window);
+        // The show command takes effect as the window first shows.
+        QFETCH(bool, maximised);
+        QFETCH(bool, minimised);
+        // (Waited for without failing here: the game is closed first.)
+        QTest::qWaitFor([&] {
+            return bool(IsZoomed(found.window)) == maximised && bool(IsIconic(found.window)) == minimised;
+        });
+        const bool wasMaximised = IsZoomed(found.window), wasMinimised = IsIconic(found.window);
         PostMessageW(found.window, WM_CLOSE, 0, 0);
         const DWORD ended = WaitForSingleObject(game.hProcess, 20000);
         if (ended != WAIT_OBJECT_0)
@@ -83,8 +89,8 @@ private slots:
         GetExitCodeProcess(game.hProcess, &exitCode);
         CloseHandle(game.hThread);
         CloseHandle(game.hProcess);
-        QTEST(maximised, "maximised");
-        QTEST(minimised, "minimised");
+        QCOMPARE(wasMaximised, maximised);
+        QCOMPARE(wasMinimised, minimised);
         QCOMPARE(ended, DWORD(WAIT_OBJECT_0));
         QCOMPARE(exitCode, DWORD(0));
     }

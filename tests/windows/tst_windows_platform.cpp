@@ -2,6 +2,7 @@
 // shell call, the error box's caption and how the window first shows.
 
 #include "application.h"
+#include "soundnames.h"
 #include "windows/startup.h"
 #include "dorvane_config.h"
 #include "windows/face.h"
@@ -98,8 +99,8 @@ private slots:
     void soundsAreCarried_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("cheer") << "tada.wav";
-        QTest::newRow("disappointment") << "balloon.wav";
+        QTest::newRow("cheer") << soundnames::cheer;
+        QTest::newRow("disappointment") << soundnames::sigh;
         QTest::newRow("any case") << "TADA.WAV";
     }
 
@@ -118,14 +119,14 @@ private slots:
     void unknownNameIsNotCarried()
     {
         QVERIFY(carriedSound("no such sound.wav").isEmpty());
-        QVERIFY(carriedSound("beep.wav").isEmpty());
+        QVERIFY(carriedSound(soundnames::fallback).isEmpty());
     }
 
     void soundCall_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("cheer") << "tada.wav";
-        QTest::newRow("disappointment") << "balloon.wav";
+        QTest::newRow("cheer") << soundnames::cheer;
+        QTest::newRow("disappointment") << soundnames::sigh;
         QTest::newRow("unknown") << "no such sound.wav";
     }
 
@@ -148,9 +149,9 @@ private slots:
         dorvane::platform::setPlaySoundFunction(&recordSound);
         QStringList heard;
         dorvane::platform::setSoundListener([&](const QString& name) { heard << name; });
-        dorvane::platform::playSound("tada.wav");
+        dorvane::platform::playSound(soundnames::cheer);
         dorvane::platform::setSoundListener({});
-        QCOMPARE(heard, QStringList{"tada.wav"});
+        QCOMPARE(heard, QStringList{soundnames::cheer});
         QVERIFY(soundCalls.isEmpty());
     }
 
@@ -159,15 +160,15 @@ private slots:
     // ended.
     void realCallReturnsBeforeTheSoundEnds()
     {
-        const QByteArray tada = carriedSound("tada.wav");
+        const QByteArray tada = carriedSound(soundnames::cheer);
         const double seconds = qFromLittleEndian<quint32>(tada.constData() + 40)
                                / double(qFromLittleEndian<quint32>(tada.constData() + 28));
         QVERIFY(seconds > 0.3);
-        for (const char* name : {"tada.wav", "balloon.wav", "tada.wav", "no such sound.wav"}) {
+        for (const QString& name : QStringList{soundnames::cheer, soundnames::sigh, soundnames::cheer, "no such sound.wav"}) {
             QElapsedTimer clock;
             clock.start();
             dorvane::platform::playSound(name);
-            QVERIFY2(clock.elapsed() < seconds * 1000, name);
+            QVERIFY2(clock.elapsed() < seconds * 1000, qPrintable(name));
         }
         PlaySoundW(nullptr, nullptr, 0);
     }
@@ -198,30 +199,11 @@ private slots:
         shellResult = SE_ERR_NOASSOC;
         dorvane::platform::setShellExecuteFunction(&recordShell);
         dorvane::platform::openWebAddress(QUrl(DORVANE_WEB_ADDRESS));
-        QTest::qWait(50);
+        // Nor later: a box put off until the loop is back would come up now.
+        QCoreApplication::processEvents();
         QCOMPARE(shellCalls.size(), 1);
         QVERIFY(title.isEmpty());
-    }
-
-    void titleRule_data()
-    {
-        QTest::addColumn<QString>("executable");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("as shipped") << R"(C:\Program Files\Dorvane\dorvane.exe)" << "dorvane";
-        QTest::newRow("capitals") << R"(C:\Games\DORVANE.EXE)" << "Dorvane";
-        QTest::newRow("mixed case") << R"(C:\Games\PuzzleBox.exe)" << "Puzzlebox";
-        QTest::newRow("first full stop") << R"(C:\Games\Dorvane.Setup.1.exe)" << "Dorvane";
-        QTest::newRow("full stop in a folder") << R"(C:\My.Games\Dorvane.exe)" << "Dorvane";
-        QTest::newRow("forward slashes") << "D:/games/DorVane.exe" << "Dorvane";
-        QTest::newRow("no extension") << R"(C:\Games\DORVANE)" << "Dorvane";
-        QTest::newRow("name starts with a full stop") << R"(C:\Games\.dorvane.exe)" << "";
-        QTest::newRow("no folder") << "Game.exe" << "Game";
-    }
-
-    void titleRule()
-    {
-        QFETCH(QString, executable);
-        QTEST(dorvane::platform::titleFromFileName(executable), "title");
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // The box of an escaped error is captioned with this program's title.

@@ -2,7 +2,7 @@
 # Runs a Windows program under Wine, with its exit code: the crosscompiling
 # emulator of the Windows build.
 set -euo pipefail
-export WINEDEBUG="${WINEDEBUG:--all}"
+. "$(dirname "$0")/wine-env.sh"
 # Wine keeps the QT_ variables for the Unix side; a Windows program sees the
 # WINEQT_ ones, under their QT_ names.
 for name in $(compgen -e); do

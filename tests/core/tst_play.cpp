@@ -1,0 +1,257 @@
+// The rules of play with no window: Play over keys in memory and the text
+// box as plain text, through a view that records what it is told. The cases
+// are the tables the window's and the page's tests play too.
+
+#include "play.h"
+#include "shareddata.h"
+#include "sounds.h"
+#include "textlines.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const std::string puzzle = shareddata::layoutText(QStringLiteral("Memo1")).toStdString();
+const std::string report = shareddata::solveReport().toStdString();
+
+// Everything the play tells its view, in order.
+class RecordingView : public dorvane::PlayView {
+public:
+    void ShowAnswer(const dorvane::Answer& answer) override { answers.push_back(answer); }
+    void ShowSolved(const dorvane::Solved& found) override { solved.push_back(found); }
+    void PlaySound(const std::string& name) override
+    {
+        sounds.push_back(name);
+        // A sound goes with the answer just shown.
+        soundAfter.push_back(answers.size());
+    }
+    void SetSolveEnabled(bool enabled) override { solveEnabled = enabled; }
+
+    std::vector<dorvane::Answer> answers;
+    std::vector<dorvane::Solved> solved;
+    std::vector<std::string> sounds;
+    std::vector<size_t> soundAfter; // how many answers had been shown before each sound
+    bool solveEnabled = false;
+};
+
+// The whole game as a front end holds it: the keys, the text box, the view.
+struct Game {
+    explicit Game(std::string text = puzzle) : memo(std::move(text))
+    {
+        std::array<dorvane::Key*, dorvane::Keypad::SlotCount> buttons;
+        for (int slot = 1; slot <= dorvane::Keypad::SlotCount; ++slot)
+            buttons[slot - 1] = &keys[slot - 1];
+        dorvane::StringLines lines(memo);
+        play.FormActivate(buttons, lines);
+    }
+
+    // Digits click the key showing them; R is Reset, S is Solve, - and = the
+    // signs, which a front end shows disabled. A disabled Solve takes no click.
+    bool click(const QString& clicks)
+    {
+        dorvane::StringLines lines(memo);
+        for (QChar c : clicks) {
+            if (c == 'R') {
+                play.ResetBtnClick(lines);
+            } else if (c == 'S') {
+                if (view.solveEnabled)
+                    play.SolveBtnClick(lines);
+            } else if (c.isDigit()) {
+                if (!showing(c.digitValue()))
+                    return false;
+                play.KeyBtnClick(c.digitValue());
+            } else if (c != '-' && c != '=') {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool showing(int digit) const
+    {
+        for (const dorvane::MemoryKey& key : keys)
+            if (key.caption == std::to_string(digit))
+                return true;
+        return false;
+    }
+
+    std::string digits() const
+    {
+        std::string shown;
+        for (const dorvane::MemoryKey& key : keys)
+            shown += key.caption;
+        return shown;
+    }
+
+    RecordingView view;
+    dorvane::Play play{view};
+    std::array<dorvane::MemoryKey, dorvane::Keypad::SlotCount> keys;
+    std::string memo;
+};
+
+// Whether the three rows of digits, e.g. "729546183", read as a true equation.
+bool holdsFor(const std::string& digits)
+{
+    return std::stoi(digits.substr(0, 3)) - std::stoi(digits.substr(3, 3)) == std::stoi(digits.substr(6, 3));
+}
+
+// Text typed as the tables write it: a Shift+Enter (\S) in plain text lines
+// is a line break, as in the page's text area.
+std::string typedText(const QString& typed)
+{
+    return QString(typed).replace(QStringLiteral("\\S"), QStringLiteral("\n")).toStdString();
+}
+
+std::string spokenFor(const dorvane::Answer& answer)
+{
+    return answer.text + (answer.holds ? ". The equation holds." : ". The equation does not hold.");
+}
+
+} // namespace
+
+class PlayTest : public QObject {
+    Q_OBJECT
+private slots:
+    void start()
+    {
+        Game game;
+        QCOMPARE(game.digits(), std::string("789456123"));
+        QCOMPARE(game.view.answers.size(), size_t(1));
+        QCOMPARE(game.view.answers[0].text, std::string("789 - 456 <> 123"));
+        QVERIFY(!game.view.answers[0].holds);
+        QCOMPARE(game.view.answers[0].spoken, std::string("789 - 456 <> 123. The equation does not hold."));
+        QVERIFY(game.view.sounds.empty());
+        QVERIFY(game.view.solveEnabled);
+        QCOMPARE(game.memo, puzzle);
+        QCOMPARE(game.play.IntroLineCount, int(QString::fromStdString(puzzle).count('\n')));
+    }
+
+    void play_data()
+    {
+        shareddata::playRows();
+    }
+
+    void play()
+    {
+        QFETCH(QString, clicks);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, heard);
+        Game game;
+        QVERIFY(game.click(clicks));
+        QCOMPARE(game.digits(), keys.toStdString());
+        const dorvane::Answer& last = game.view.answers.back();
+        QCOMPARE(last.text, shown.toStdString());
+        QCOMPARE(last.holds, holdsFor(game.digits()));
+        QCOMPARE(last.spoken, spokenFor(last));
+        QStringList sounds;
+        for (const std::string& name : game.view.sounds)
+            sounds << QString::fromStdString(name);
+        QCOMPARE(sounds, heard);
+        // Each exchange shows its answer, then cheers exactly when it holds.
+        for (size_t n = 0; n < game.view.sounds.size(); ++n) {
+            const size_t shownBefore = game.view.soundAfter[n];
+            QVERIFY(shownBefore > 0);
+            const dorvane::Answer& answer = game.view.answers[shownBefore - 1];
+            QCOMPARE(game.view.sounds[n], std::string(answer.holds ? dorvane::sounds::cheer : dorvane::sounds::sigh));
+        }
+        for (const dorvane::Answer& answer : game.view.answers)
+            QCOMPARE(answer.spoken, spokenFor(answer));
+        // Solve stays off from a Solve to the next Reset, its report below the puzzle.
+        const bool solved = clicks.lastIndexOf('S') > clicks.lastIndexOf('R');
+        QCOMPARE(game.view.solveEnabled, !solved);
+        QCOMPARE(game.memo, solved ? puzzle + report : puzzle);
+        QCOMPARE(game.view.solved.size(), size_t(clicks.count('S')));
+    }
+
+    void solve_data()
+    {
+        shareddata::solveRows();
+    }
+
+    // From wherever play stands, Solve resets, lists both answers and says them.
+    void solve()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        Game game;
+        QVERIFY(game.click(before));
+        game.memo += typedText(typed);
+        const size_t soundsBefore = game.view.sounds.size();
+        const size_t solvedBefore = game.view.solved.size();
+        QVERIFY(game.click("S"));
+        QCOMPARE(game.memo, puzzle + report);
+        QVERIFY(!game.view.solveEnabled);
+        QCOMPARE(game.digits(), std::string("789456123"));
+        QCOMPARE(game.view.answers.back().text, std::string(dorvane::ResetAnswer));
+        QVERIFY(!game.view.answers.back().holds);
+        QCOMPARE(game.view.sounds.size(), soundsBefore);
+        QCOMPARE(game.view.solved.size(), solvedBefore + 1);
+        const dorvane::Solved& solved = game.view.solved.back();
+        QCOMPARE(solved.count, 1296);
+        QCOMPARE(solved.answers.size(), size_t(2));
+        const int first[] = {2, 8, 4, 5, 729, 546, 183}, second[] = {3, 9, 4, 6, 783, 654, 129};
+        for (const auto& [answer, expected] : {std::pair{solved.answers[0], first}, {solved.answers[1], second}}) {
+            const int got[] = {answer.i, answer.j, answer.k, answer.l, answer.top, answer.middle, answer.bottom};
+            QVERIFY(std::equal(std::begin(got), std::end(got), expected));
+        }
+        QCOMPARE(QString::fromStdString(solved.spoken), shareddata::solveSpoken());
+        // A second Solve waits for Reset.
+        QVERIFY(game.click("S"));
+        QCOMPARE(game.view.solved.size(), solvedBefore + 1);
+        QCOMPARE(game.memo, puzzle + report);
+    }
+
+    void resetTrims_data()
+    {
+        shareddata::typedRows();
+    }
+
+    // What was typed below the puzzle goes with Reset; the puzzle stays exact.
+    void resetTrims()
+    {
+        QFETCH(QString, typed);
+        Game game;
+        game.memo += typedText(typed);
+        QVERIFY(game.click("R"));
+        QCOMPARE(game.memo, puzzle);
+        QVERIFY(game.view.solveEnabled);
+    }
+
+    // Answers already in the text box are not listed again, and the words say
+    // how many are new: one, or none.
+    void knownAnswersLeftOut_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("one held") << "   783 - 654 = 129\n"
+                                  << "Solve found 1 answer. All 1296 pair swaps checked. Swap keys 2 and 8, then 4 "
+                                     "and 5: 729 minus 546 equals 183.";
+        QTest::newRow("both held") << "   729 - 546 = 183\n   783 - 654 = 129\n"
+                                             << "Solve found no answer that the text box does not already hold. All "
+                                                "1296 pair swaps checked.";
+    }
+
+    void knownAnswersLeftOut()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, spoken);
+        // Written into the puzzle, where Reset keeps it.
+        Game game(held.toStdString() + puzzle);
+        QVERIFY(game.click("S"));
+        const dorvane::Solved& solved = game.view.solved.back();
+        QCOMPARE(solved.count, 1296);
+        QCOMPARE(solved.answers.size(), size_t(2 - held.count('\n')));
+        QCOMPARE(QString::fromStdString(solved.spoken), spoken);
+        QVERIFY(game.memo.ends_with("All 1296 pair swaps checked\n"));
+    }
+};
+
+QTEST_APPLESS_MAIN(PlayTest)
+#include "tst_play.moc"
