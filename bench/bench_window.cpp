@@ -13,6 +13,8 @@
 #include "sound.h"
 
 #include <QClipboard>
+#include <QFile>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -261,24 +263,24 @@ void registerFilled()
 
 // ---- a paste (Ctrl+V) at the end of the text box, until it is drawn ------------
 
-enum Pasted { OneWord, Words, Lines };
-
-QString pastedText(Pasted kind, int length)
+// The pastes, by name, as bench/web/paste.mjs pastes them into Chromium's text area.
+QMap<QString, QString> pastes()
 {
-    switch (kind) {
-    case OneWord:
-        return QString(length, 'w');
-    case Words:
-        return QStringLiteral("one long line of words ").repeated(length / 23);
-    case Lines:
-        break;
+    QFile table(QStringLiteral(DORVANE_BENCH_PASTES));
+    if (!table.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read %s", DORVANE_BENCH_PASTES);
+    QMap<QString, QString> texts;
+    for (const QString& row : QString::fromUtf8(table.readAll()).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList cells = row.split('\t');
+        if (row.startsWith('#') || cells.size() != 3)
+            continue;
+        texts[cells[0]] = QString(cells[1]).replace(QStringLiteral("\\n"), QStringLiteral("\n")).repeated(cells[2].toInt());
     }
-    return QStringLiteral("a line the player pasted, number\n").repeated(length / 32);
+    return texts;
 }
 
-void Paste(benchmark::State& state, Pasted kind, int length)
+void Paste(benchmark::State& state, const QString& text)
 {
-    const QString text = pastedText(kind, length);
     for (auto _ : state) {
         state.PauseTiming();
         startAgain();
@@ -294,10 +296,10 @@ void Paste(benchmark::State& state, Pasted kind, int length)
 }
 
 // After a paste: the cursor moved one place back, until it is drawn.
-void StepBack(benchmark::State& state, Pasted kind, int length)
+void StepBack(benchmark::State& state, const QString& text)
 {
     click(control("ResetBtn"));
-    memo()->setPlainText(statement + pastedText(kind, length));
+    memo()->setPlainText(statement + text);
     memo()->moveCursor(QTextCursor::End);
     memo()->ensureCursorVisible();
     settle();
@@ -311,15 +313,12 @@ void StepBack(benchmark::State& state, Pasted kind, int length)
 
 void registerPastes()
 {
-    struct Case { const char* name; Pasted kind; int length; };
-    const int megabyte = 1024 * 1024;
-    for (const Case& paste : {Case{"one_200000_letter_word", OneWord, 200000}, Case{"one_2MB_word", OneWord, 2 * megabyte},
-                              Case{"one_10MB_word", OneWord, 10 * megabyte}, Case{"10MB_of_words", Words, 10 * megabyte},
-                              Case{"10MB_of_lines", Lines, 10 * megabyte}})
-        benchmark::RegisterBenchmark((std::string("Paste_") + paste.name).c_str(), Paste, paste.kind, paste.length)
-            ->Unit(benchmark::kMillisecond)->Iterations(paste.length > 2 * megabyte ? 2 : 5)->Repetitions(3)
+    const QMap<QString, QString> texts = pastes();
+    for (auto paste = texts.begin(); paste != texts.end(); ++paste)
+        benchmark::RegisterBenchmark(("Paste_" + paste.key()).toStdString().c_str(), Paste, paste.value())
+            ->Unit(benchmark::kMillisecond)->Iterations(paste.value().size() > 2 * 1024 * 1024 ? 2 : 5)->Repetitions(3)
             ->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("StepBack_after_10MB_of_words", StepBack, Words, 10 * megabyte)
+    benchmark::RegisterBenchmark("StepBack_after_10MB_of_words", StepBack, texts.value("10MB_of_words"))
         ->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 }
 

@@ -12,7 +12,7 @@ MemoEdit::MemoEdit(QWidget* parent)
     // The text box's own document from the start, so that the puzzle text is
     // laid out once, by the layout that will show it.
     auto* text = new QTextDocument(this);
-    text->setDocumentLayout(new WrapLayout(text, this));
+    text->setDocumentLayout(new WrapLayout(text, viewport()));
     setDocument(text);
 }
 

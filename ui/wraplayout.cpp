@@ -1,79 +1,48 @@
 #include "wraplayout.h"
 
-#include <QList>
-#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
 
-#include <climits>
+#include <algorithm>
 #include <cmath>
 
-WrapLayout::WrapLayout(QTextDocument* text, QPlainTextEdit* view)
-    : QPlainTextDocumentLayout(text), view(view)
-{
-}
+namespace {
 
-bool WrapLayout::hasLongWord(const QTextBlock& block)
-{
-    if (block.length() <= longWord)
-        return false;
-    int run = 0;
-    for (const QChar c : block.text()) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > longWord)
-            return true;
-    }
-    return false;
-}
+// A word longer than this breaks anywhere at once; a paragraph longer than
+// this is laid out here.
+constexpr int longWord = 1000;
+// Qt analyses a whole paragraph again for each cursor move and each paint
+// unless it keeps the analysis: seconds for a huge one. That takes some 35
+// bytes a character, so only a text of up to this many characters keeps it:
+// a 10 MB paste, and a little more.
+constexpr int keptCharacters = 12 * 1024 * 1024;
+
+} // namespace
 
 void WrapLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 {
-    QTextDocument* text = document();
-    const QTextBlock first = text->findBlock(from);
+    const QTextDocument* text = document();
     const QTextBlock last = text->findBlock(std::max(0, from + charsAdded - 1));
-    QList<QTextBlock> withLongWords;
-    for (QTextBlock block = first; block.isValid(); block = block.next()) {
-        keepAnalysis(block);
-        if (hasLongWord(block))
-            withLongWords << block;
+    bool ours = false;
+    for (QTextBlock block = text->findBlock(from); block.isValid(); block = block.next()) {
+        if (block.length() > longWord) {
+            ours = true;
+            block.layout()->setCacheEnabled(text->characterCount() <= keptCharacters);
+        }
         if (block == last)
             break;
     }
-    if (withLongWords.isEmpty()) {
-        QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
-        return;
-    }
-    // Qt lays out a change within one line at once, its own way; a change
-    // said to reach past the end is only marked for layout, done below.
-    const int pastEnd = text->characterCount() + 1 - (from + charsAdded);
-    QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded + std::max(0, pastEnd));
-    for (const QTextBlock& block : withLongWords) {
-        if (block.layout()->lineCount() == 0)
-            layOut(block);
-    }
-}
-
-// Qt analyses a whole paragraph again for each cursor move and each paint
-// unless it keeps the analysis: seconds for a huge one. A kept analysis takes
-// some 35 bytes a character, so only so many characters' worth are kept.
-void WrapLayout::keepAnalysis(const QTextBlock& block) const
-{
-    if (block.length() <= hugeParagraph || block.layout()->cacheEnabled())
-        return;
-    qsizetype kept = 0;
-    for (QTextBlock other = document()->begin(); other.isValid(); other = other.next()) {
-        if (other.length() > hugeParagraph && other != block && other.layout()->cacheEnabled())
-            kept += other.length();
-    }
-    if (kept + block.length() <= keptCharacters)
-        block.layout()->setCacheEnabled(true);
+    // Qt lays out a change within one paragraph at once, its own way; one said
+    // to reach past the end only marks the paragraphs, laid out when shown.
+    const int pastEnd = ours ? std::max(0, text->characterCount() + 1 - (from + charsAdded)) : 0;
+    QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded + pastEnd);
 }
 
 QRectF WrapLayout::blockBoundingRect(const QTextBlock& block) const
 {
-    if (block.isValid() && block.layout()->lineCount() == 0 && hasLongWord(block))
+    if (block.isValid() && block.length() > longWord && block.layout()->lineCount() == 0)
         layOut(block);
     return QPlainTextDocumentLayout::blockBoundingRect(block);
 }
@@ -87,7 +56,7 @@ void WrapLayout::layOut(const QTextBlock& block) const
     QTextOption anywhere = usual;
     anywhere.setWrapMode(QTextOption::WrapAnywhere);
     const qreal margin = text->documentMargin();
-    const qreal width = (view->lineWrapMode() == QPlainTextEdit::WidgetWidth ? qreal(view->viewport()->width()) : qreal(INT_MAX)) - 2 * margin;
+    const qreal width = qreal(view->width()) - 2 * margin;
     const QString words = block.text();
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, words);
 
@@ -121,12 +90,12 @@ void WrapLayout::layOut(const QTextBlock& block) const
             height += std::ceil(line.leading());
     }
     layout->endLayout();
-    // The view scrolls, and finds the cursor, by the lines each paragraph
-    // says it has.
+    // The view scrolls, and finds the cursor, by the lines each paragraph says
+    // it has. (This is const for the view; the document reaches its layout.)
     QTextBlock counted = block;
     const int lines = block.isVisible() ? layout->lineCount() : 0;
     if (counted.lineCount() != lines) {
         counted.setLineCount(lines);
-        emit const_cast<WrapLayout*>(this)->documentSizeChanged(documentSize());
+        emit text->documentLayout()->documentSizeChanged(documentSize());
     }
 }
