@@ -208,8 +208,8 @@ void TForm1::fitScrollRange()
 }
 
 // Placed on screen as it first shows, with the frame the style would draw,
-// and once more when the window manager has framed it, if the real frame
-// does not fit; from then on the window stays wherever the player puts it.
+// and once more when the window manager has framed or activated it, if the
+// real frame does not fit; from then on it stays wherever the player puts it.
 void TForm1::place(QEvent::Type type)
 {
     if (placing == Placing::Done || (!isVisible() && type != QEvent::Show))
@@ -219,8 +219,10 @@ void TForm1::place(QEvent::Type type)
         placing = Placing::UntilFramed;
         return;
     }
-    if (frameGeometry() == geometry())
-        return; // not framed yet, or no window manager at all
+    // The window manager's activation comes once it has framed and placed
+    // the window (Qt may learn of the frame later, or never).
+    if (frameGeometry() == geometry() && type != QEvent::WindowActivate)
+        return;
     keepOnScreen();
     placing = Placing::Done;
 }

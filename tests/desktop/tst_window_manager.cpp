@@ -30,19 +30,20 @@ class WindowManagerTest : public QObject, private WindowFixture {
 
     // The window with the frame the window manager gave it, as it says.
     // (Qt's own idea of the frame sometimes lags or is caught half made.)
-    QRect frame()
+    QRect frame() { return frame(form.get()); }
+    static QRect frame(QWidget* window)
     {
         QProcess xprop;
-        xprop.start("xprop", {"-id", QString::number(form->winId()), "_NET_FRAME_EXTENTS"});
+        xprop.start("xprop", {"-id", QString::number(window->winId()), "_NET_FRAME_EXTENTS"});
         xprop.waitForFinished();
         const QString said = QString::fromLocal8Bit(xprop.readAllStandardOutput());
         const qsizetype equals = said.indexOf('=');
         const QStringList sizes = said.mid(equals + 1).split(',');
         if (equals < 0 || sizes.size() != 4)
             return {};
-        const qreal ratio = form->devicePixelRatioF();
+        const qreal ratio = window->devicePixelRatioF();
         const auto logical = [&](int i) { return qRound(sizes[i].trimmed().toInt() / ratio); };
-        return form->geometry().adjusted(-logical(0), -logical(2), logical(1), logical(3));
+        return window->geometry().adjusted(-logical(0), -logical(2), logical(1), logical(3));
     }
 
     bool scrolls()
@@ -130,7 +131,9 @@ private slots:
         TForm1 fresh;
         fresh.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fresh, 20000));
-        QTRY_VERIFY_WITH_TIMEOUT(fresh.frameGeometry() != fresh.geometry(), 20000); // however busy the machine
+        // Framed and activated by the window manager, however busy the machine.
+        QTRY_VERIFY_WITH_TIMEOUT(fresh.isActiveWindow(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!frame(&fresh).isEmpty(), 20000);
         const int y = fresh.y();
         QProcess xdotool;
         xdotool.start("xdotool", {"windowmove", "--sync", QString::number(fresh.winId()), "-120", QString::number(y)});
