@@ -99,59 +99,56 @@ const memoText = (page) => page.$eval('#Memo1', (memo) => memo.value);
 const heard = async (page) =>
   (await page.evaluate(() => window.dorvaneHeard)).map((length) => soundNamed[length.toFixed(3)] ?? `a sound of ${length} s`);
 
-describe('before the game is ready', () => {
-  test('the statement shows, a slow start says so, and what the player did is applied once it is ready', async () => {
-    const server = await countingServer({ holdWasm: true });
-    const context = await browser.createBrowserContext();
-    try {
-      const page = await newPage(context);
-      await page.goto(server.url, { waitUntil: 'domcontentloaded' });
-      const puzzle = await page.$eval('#Memo1', (memo) => memo.defaultValue);
-      assert.ok(puzzle.includes('7 8 9'), 'the statement shows');
-      assert.equal(await page.evaluate(() => document.documentElement.dataset.state), undefined, 'not ready yet');
-      // Typed below the puzzle, then a key clicked and a key pressed from the keyboard.
-      await page.focus('#Memo1');
-      await page.$eval('#Memo1', (memo) => memo.setSelectionRange(memo.value.length, memo.value.length));
-      await page.keyboard.type('my guess\n');
-      await page.click('#Button8');
-      await page.focus('#Button2');
-      await page.keyboard.press('Space');
-      await page.waitForFunction(() => document.getElementById('AnsLbl').textContent === 'Starting…');
-      assert.equal(await digits(page), '789456123', 'nothing played before ready');
-      server.letGo();
-      await ready(page);
-      assert.equal(await digits(page), '729456183');
-      assert.equal(await answer(page), '729 - 456 <> 183');
-      assert.deepEqual(await heard(page), ['balloon.wav']);
-      assert.equal(await memoText(page), `${puzzle}my guess\n`);
-      // The puzzle's lines were counted without what was typed: Reset takes it away, Solve reports below the puzzle.
-      await page.click('#ResetBtn');
-      assert.equal(await memoText(page), puzzle);
-      await page.click('#SolveBtn');
-      assert.equal(await memoText(page), puzzle + report);
-    } finally {
-      await context.close();
-      await server.close();
-    }
-  });
+// A fresh profile's page on a server that holds the WebAssembly back until
+// letGo(), as the page stands before the game is ready; run gets the page,
+// the server and the puzzle as the page brought it.
+async function beforeReady(run) {
+  const server = await countingServer({ holdWasm: true });
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await newPage(context);
+    await page.goto(server.url, { waitUntil: 'domcontentloaded' });
+    const puzzle = await page.$eval('#Memo1', (memo) => memo.defaultValue);
+    await run(page, server, puzzle);
+  } finally {
+    await context.close();
+    await server.close();
+  }
+}
 
-  test('Solve clicked before ready reports below the puzzle once it is', async () => {
-    const server = await countingServer({ holdWasm: true });
-    const context = await browser.createBrowserContext();
-    try {
-      const page = await newPage(context);
-      await page.goto(server.url, { waitUntil: 'domcontentloaded' });
-      const puzzle = await page.$eval('#Memo1', (memo) => memo.defaultValue);
-      await page.click('#SolveBtn');
-      server.letGo();
-      await ready(page);
-      assert.equal(await memoText(page), puzzle + report);
-      assert.equal(await page.$eval('#SolveBtn', (button) => button.disabled), true);
-    } finally {
-      await context.close();
-      await server.close();
-    }
-  });
+describe('before the game is ready', () => {
+  test('the statement shows, a slow start says so, and what the player did is applied once it is ready', () => beforeReady(async (page, server, puzzle) => {
+    assert.ok(puzzle.includes('7 8 9'), 'the statement shows');
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.state), undefined, 'not ready yet');
+    // Typed below the puzzle, then a key clicked and a key pressed from the keyboard.
+    await page.focus('#Memo1');
+    await page.$eval('#Memo1', (memo) => memo.setSelectionRange(memo.value.length, memo.value.length));
+    await page.keyboard.type('my guess\n');
+    await page.click('#Button8');
+    await page.focus('#Button2');
+    await page.keyboard.press('Space');
+    await page.waitForFunction(() => document.getElementById('AnsLbl').textContent === 'Starting…');
+    assert.equal(await digits(page), '789456123', 'nothing played before ready');
+    server.letGo();
+    await ready(page);
+    assert.equal(await digits(page), '729456183');
+    assert.equal(await answer(page), '729 - 456 <> 183');
+    assert.deepEqual(await heard(page), ['balloon.wav']);
+    assert.equal(await memoText(page), `${puzzle}my guess\n`);
+    // The puzzle's lines were counted without what was typed: Reset takes it away, Solve reports below the puzzle.
+    await page.click('#ResetBtn');
+    assert.equal(await memoText(page), puzzle);
+    await page.click('#SolveBtn');
+    assert.equal(await memoText(page), puzzle + report);
+  }));
+
+  test('Solve clicked before ready reports below the puzzle once it is', () => beforeReady(async (page, server, puzzle) => {
+    await page.click('#SolveBtn');
+    server.letGo();
+    await ready(page);
+    assert.equal(await memoText(page), puzzle + report);
+    assert.equal(await page.$eval('#SolveBtn', (button) => button.disabled), true);
+  }));
 
   test('a normal start shows no word of starting', async () => {
     const server = await countingServer();
