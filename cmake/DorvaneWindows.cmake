@@ -47,6 +47,18 @@ string(CONFIGURE [[
 ]] strip_dlls @ONLY)
 install(CODE "${strip_dlls}")
 
+# The notices of everything in the folder, from what it holds: Qt's as its
+# build recorded them (scripts/windows-qt.sh), the compiler run-time's from
+# Debian's packages. They fail the install when a file has none.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+string(CONFIGURE [[
+    execute_process(COMMAND "@Python3_EXECUTABLE@" "@PROJECT_SOURCE_DIR@/tools/notices.py" write windows
+                            "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}" --qt-record "@qt_prefix@/share/dorvane"
+                            --source-archive "dorvane-@PROJECT_VERSION@-source.tar.xz"
+                    COMMAND_ERROR_IS_FATAL ANY)
+]] write_notices @ONLY)
+install(CODE "${write_notices}")
+
 set(CPACK_PACKAGE_NAME dorvane)
 set(CPACK_PACKAGE_VENDOR "${DORVANE_DEVELOPER_NAME}")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${DORVANE_WEB_ADDRESS}")
@@ -76,6 +88,7 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME ${DORVANE_EXECUTABLE}.exe)
 set(CPACK_NSIS_URL_INFO_ABOUT "${DORVANE_WEB_ADDRESS}")
 set(CPACK_NSIS_CONTACT "${DORVANE_MAINTAINER}")
 set(CPACK_PACKAGE_EXECUTABLES ${DORVANE_EXECUTABLE} Dorvane)
+set(CPACK_NSIS_MENU_LINKS THIRD-PARTY-NOTICES.txt "Third-party notices")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_MODIFY_PATH OFF)

@@ -35,7 +35,10 @@ key="$(printf '%s\n' "$qt_version" "$compiler" "${settings[@]}" | cat - "$toolch
        | sha256sum | cut -c 1-12)"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/dorvane"
 prefix="$cache/qt6-windows-${qt_version%%+*}-$key"
-if [ -f "$prefix/.complete" ]; then
+# Beside the build, for its notices and its corresponding source: the Debian
+# source it was built from, the settings, and what went into each library.
+record="$prefix/share/dorvane"
+if [ -f "$prefix/.complete" ] && [ -f "$record/.complete" ]; then
     echo "$prefix"
     exit 0
 fi
@@ -66,14 +69,35 @@ trap 'rm -rf "$work"' EXIT
 (cd "$work" && "${apt[@]}" source --only-source "qt6-base=$qt_version" >&2)
 source_dir="$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
 
-{
-    echo "Building the Windows Qt into $prefix with $jobs jobs"
+configure() {
     cmake -G Ninja -S "$source_dir" -B "$work/build" \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
         "${settings[@]}"
-    cmake --build "$work/build" --parallel "$jobs"
-    rm -rf "$prefix"
-    cmake --install "$work/build"
-} >&2
-touch "$prefix/.complete"
+}
+if [ ! -f "$prefix/.complete" ]; then
+    {
+        echo "Building the Windows Qt into $prefix with $jobs jobs"
+        configure
+        cmake --build "$work/build" --parallel "$jobs"
+        rm -rf "$prefix"
+        cmake --install "$work/build"
+    } >&2
+    touch "$prefix/.complete"
+else
+    # A build from before the record was kept: configuring again tells the same.
+    echo "Recording how the Windows Qt in $prefix was built" >&2
+    configure >&2
+fi
+rm -rf "$record"
+mkdir -p "$record/source"
+cp "$work"/qt6-base_* "$record/source/"
+{
+    echo "# Configured with: cmake -G Ninja -S qt6-base-* -B build -DCMAKE_TOOLCHAIN_FILE=windows-x86_64.cmake \\"
+    echo "#     -DCMAKE_INSTALL_PREFIX=<folder> and these settings, then cmake --build and cmake --install;"
+    echo "# cmake/windows-x86_64.cmake and scripts/windows-qt.sh are in the game's source archive."
+    echo "# Debian's qt6-base: $qt_version; compiler: $compiler"
+    printf '%s\n' "${settings[@]}"
+} >"$record/configure-options.txt"
+python3 "$root/tools/qtrecord.py" "$source_dir" "$work/build" "$record" >&2
+touch "$record/.complete"
 echo "$prefix"

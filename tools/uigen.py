@@ -363,6 +363,7 @@ def page(form, controls, tab_order, links):
   <meta name="theme-color" content="#efefef">
   <title>{title}</title>
   <link rel="manifest" href="manifest.webmanifest">
+  <link rel="license" href="THIRD-PARTY-NOTICES.txt">
   <link rel="icon" href="icon-192.png">
   <link rel="stylesheet" href="dorvane.css">
   <link rel="preload" href="dorvane_web.wasm" as="fetch" type="application/wasm" crossorigin>

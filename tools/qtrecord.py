@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
+"""Records what went into each library of a Qt build, for the notices.
+
+Reads a configured Qt build folder (its build.ninja) and the source it was
+configured from, and writes into OUT:
+  built-files.json  for each DLL or plugin the build links, the source files
+                    compiled into it (with the static libraries it links) and
+                    the files those sources include from the source tree;
+  attribution/      every qt_attribution.json of the source, with the licence
+                    files they name, and the source's LICENSES folder.
+Usage: qtrecord.py SOURCE_DIR BUILD_DIR OUT
+"""
+import json
+import os
+import re
+import shlex
+import shutil
+import sys
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
+
+
+def parse_ninja(path):
+    """Yields (outputs, rule, explicit inputs, implicit inputs, variables) per build statement."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read().replace("$\n", "")
+    statement = None
+    for line in text.splitlines():
+        if line.startswith("build "):
+            if statement:
+                yield statement
+            head, _, rest = line[6:].partition(": ")
+            parts = rest.split(" || ")[0].split(" | ")
+            first = [p.replace("$ ", " ").replace("$:", ":") for p in re.split(r"(?<!\$) ", parts[0]) if p]
+            implicit = re.split(r"(?<!\$) ", parts[1]) if len(parts) > 1 else []
+            statement = (head.split(" | ")[0].split(), first[0], first[1:], [p for p in implicit if p], {})
+        elif statement and line.startswith("  ") and " = " in line:
+            key, _, value = line.strip().partition(" = ")
+            statement[4][key] = value
+        elif statement and not line.startswith("  "):
+            yield statement
+            statement = None
+    if statement:
+        yield statement
+
+
+def main():
+    source, build, out = (os.path.realpath(a) for a in sys.argv[1:4])
+    statements = list(parse_ninja(os.path.join(build, "build.ninja")))
+    compiled = {}  # object -> (source file, include folders)
+    linked = {}    # library or DLL -> objects and libraries it is made of
+    for outputs, rule, explicit, implicit, variables in statements:
+        if "_COMPILER__" in rule and explicit:
+            flags = shlex.split(variables.get("INCLUDES", ""))
+            dirs = [f[2:] if f.startswith("-I") else f for f in flags if f not in ("-isystem",)]
+            compiled[outputs[0]] = (explicit[0], [d for d in dirs if d])
+        elif "_LINKER__" in rule:
+            for output in outputs:
+                linked[output] = explicit + implicit
+
+    def members(target, seen):
+        for part in linked.get(target, []):
+            if part in seen:
+                continue
+            seen.add(part)
+            if part in compiled:
+                yield compiled[part]
+            elif part.endswith(".a") and part in linked:
+                yield from members(part, seen)
+
+    def inside(path):
+        return path.startswith(source + os.sep)
+
+    def includes(path, dirs, found):
+        try:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+        except OSError:
+            return
+        for kind, name in INCLUDE.findall(text):
+            bases = ([os.path.dirname(path)] if kind == '"' else []) + dirs
+            for base in bases:
+                candidate = os.path.realpath(os.path.join(base, name))
+                if inside(candidate) and os.path.isfile(candidate):
+                    if candidate not in found:
+                        found.add(candidate)
+                        # What the third-party code pulls in is part of it too.
+                        if "/3rdparty/" in candidate:
+                            includes(candidate, dirs, found)
+                    break
+
+    record = {}
+    for target in sorted(linked):
+        if not target.endswith(".dll"):
+            continue
+        files = set()
+        for src, dirs in members(target, set()):
+            src = os.path.realpath(os.path.join(build, src))
+            if not inside(src):
+                continue
+            files.add(src)
+            includes(src, [os.path.realpath(os.path.join(build, d)) for d in dirs], files)
+        record[target] = sorted(os.path.relpath(f, source) for f in files)
+
+    os.makedirs(out, exist_ok=True)
+    with open(os.path.join(out, "built-files.json"), "w", encoding="utf-8") as f:
+        json.dump(record, f, indent=1, sort_keys=True)
+        f.write("\n")
+    attribution = os.path.join(out, "attribution")
+    shutil.rmtree(attribution, ignore_errors=True)
+    for folder, _, names in os.walk(source):
+        if "qt_attribution.json" not in names:
+            continue
+        rel = os.path.relpath(folder, source)
+        os.makedirs(os.path.join(attribution, rel), exist_ok=True)
+        shutil.copy(os.path.join(folder, "qt_attribution.json"), os.path.join(attribution, rel))
+        with open(os.path.join(folder, "qt_attribution.json"), encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        for licence in re.findall(r'"LicenseFiles?"\s*:\s*(\[[^\]]*\]|"[^"]*")', text):
+            for name in re.findall(r'"([^"]+)"', licence):
+                path = os.path.normpath(os.path.join(folder, name))
+                if os.path.isfile(path) and inside(path):
+                    target = os.path.join(attribution, os.path.relpath(path, source))
+                    os.makedirs(os.path.dirname(target), exist_ok=True)
+                    shutil.copy(path, target)
+    shutil.copytree(os.path.join(source, "LICENSES"), os.path.join(attribution, "LICENSES"))
+
+
+if __name__ == "__main__":
+    main()
