@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # The releases, read from CHANGELOG.md: "## VERSION (YYYY-MM-DD)" headings, each
 # followed by "- " notes. Sets DORVANE_VERSION and DORVANE_RELEASE_DATE (the
 # newest), DORVANE_RELEASE_DATE_RFC2822, and the same history as the Debian

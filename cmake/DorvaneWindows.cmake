@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # The game for Windows: a folder holding the executable with every DLL and
 # plugin it needs beside it, so that it starts from anywhere, packed by CPack
 # as dorvane-<version>-win64.zip and as an NSIS installer.

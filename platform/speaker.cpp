@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The speaker module: plays the game's sounds through Qt Multimedia. The
 // sounds themselves are resources of the game, under :/sounds/.
 

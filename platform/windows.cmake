@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # The Windows backend: the system's own sound call, shell and start-up
 # settings. No Qt Multimedia.
 target_sources(dorvane_platform PRIVATE sound_win.cpp shell_win.cpp application_win.cpp fonts_win.cpp)

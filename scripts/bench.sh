@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks and runs them: the clicks on the real window
 # (offscreen), then the start-up against a bare Qt window (on a private Xvfb).
 # Prints the medians. Takes a few minutes.

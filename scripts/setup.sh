@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the game needs to build, run and be tested.
 # Usage: scripts/setup.sh [play|package|test|memcheck|bench|web|orca|windows]
 set -euo pipefail

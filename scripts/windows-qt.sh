@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # Builds the Qt that the Windows game and its tests need (Core, Gui, Widgets,
 # Test, the windows and offscreen platforms) from Debian's own qt6-base source
 # with Debian's mingw-w64, and prints the folder it is in. The build is kept in

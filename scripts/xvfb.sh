@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts that play the game on a private X server.
 # start_xvfb SIZE FOLDER: starts Xvfb at SIZE (800x640) on a display number of
 # its own choosing, noted in FOLDER, waits up to 20 s for it to be ready, and

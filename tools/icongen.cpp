@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // Writes the game's icon, an XPM picture, as the PNG and the SVG the desktop
 // takes: dorvane_icongen ICON.xpm OUT.png OUT.svg
 //

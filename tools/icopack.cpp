@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // Packs PNG pictures, one per size, into a Windows icon file:
 // dorvane_icopack OUT.ico IN.png...
 // Each picture goes in as it is (Windows reads PNG entries of any size); its

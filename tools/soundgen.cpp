@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // Writes the game's sounds as 16-bit mono WAV files into the folder given:
 // tada.wav (a short cheerful fanfare), balloon.wav (a deflating "wah-wah")
 // and beep.wav (the default beep for any other name).

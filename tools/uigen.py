@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 """Writes the web page's HTML and stylesheet from the window's Designer layout.
 
 Usage: uigen.py UI_FILE OUT_DIR --link NAME TEXT ADDRESS [--look CSS_FILE]

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 """Writes the game's icon (an XPM picture) as a square PNG of the given size.
 
 Usage: xpm2png.py ICON.xpm SIZE OUT.png

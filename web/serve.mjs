@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // A static web server for the page on this machine only (127.0.0.1).
 // Usage: node serve.mjs FOLDER [PORT]   (no port: the system picks one)
 import { createServer } from 'node:http';

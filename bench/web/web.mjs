@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The web page's figures: cold loads against a bare page (first paint and
 // ready to play), what it sends over the wire gzipped, and the Solve click.
 // Usage: node bench/web/web.mjs [SITE_FOLDER [RUNS]]   (the site: build/emscripten/site)

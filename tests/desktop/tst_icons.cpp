@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The icon as installed in the hicolor theme: the window's own 32 × 32
 // picture, a scalable SVG of the same pixels, and the PNG sizes drawn from it.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # Makes the Windows zip and installer from the build (cpack) and tries each in
 # a Wine prefix of its own, with none of the build's DLLs in reach: the game
 # from the zip unpacked into a folder of the user's; then the installer, run
