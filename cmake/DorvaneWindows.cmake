@@ -53,9 +53,10 @@ install(CODE "${strip_dlls}")
 # build recorded them (scripts/windows-qt.sh), the compiler run-time's from
 # Debian's packages. They fail the install when a file has none.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(DORVANE_WINDOWS_QT_RECORD ${qt_prefix}/share/dorvane CACHE INTERNAL "How the Windows Qt was built, for the notices")
 string(CONFIGURE [[
     execute_process(COMMAND "@Python3_EXECUTABLE@" "@PROJECT_SOURCE_DIR@/tools/notices.py" write windows
-                            "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}" --qt-record "@qt_prefix@/share/dorvane"
+                            "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}" --qt-record "@DORVANE_WINDOWS_QT_RECORD@"
                             --source-archive "dorvane-@PROJECT_VERSION@-source.tar.xz"
                     COMMAND_ERROR_IS_FATAL ANY)
 ]] write_notices @ONLY)

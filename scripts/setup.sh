@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Dorvane Games
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages the game needs to build, run and be tested.
-# Usage: scripts/setup.sh [play|package|test|memcheck|bench|web|orca|windows]
+# Usage: scripts/setup.sh [play|package|test|memcheck|bench|web|orca|windows|release]
 set -euo pipefail
 
 # The speaker asks the sound server itself (libpulse-dev) whether it is there yet.
@@ -22,7 +22,8 @@ case "${1:-play}" in
     # accessibility bus (at-spi2-core).
     test|memcheck) packages+=(xvfb xauth x11-utils xdotool imagemagick weston qt6-wayland openbox
                               pulseaudio pulseaudio-utils desktop-file-utils appstream
-                              libgtk-3-bin lintian dbus-daemon at-spi2-core "${package_tools[@]}") ;;&
+                              libgtk-3-bin lintian dbus-daemon at-spi2-core "${package_tools[@]}"
+                              reuse) ;;&
     memcheck) packages+=(valgrind) ;;
     test) ;;
     # The benchmarks: Google Benchmark, and the start-up probe, an X client
@@ -40,8 +41,14 @@ case "${1:-play}" in
     # (apt-get source, which dpkg-dev unpacks) and the game; Wine runs the tests on a
     # private Xvfb; NSIS makes the installer; unzip and xdotool try the packages.
     windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-                        wine wine64 nsis dpkg-dev xz-utils xvfb xauth xdotool unzip) ;;
-    *) echo "usage: $0 [play|package|test|memcheck|bench|web|orca|windows]" >&2; exit 2 ;;
+                        wine wine64 nsis dpkg-dev xz-utils xvfb xauth xdotool unzip python3) ;;
+    # A release (scripts/release.sh; the package, windows and web groups too): the
+    # source's licences (reuse), the archives, and diffoscope to show why two
+    # builds differ.
+    release) packages+=("${package_tools[@]}" reuse diffoscope-minimal xz-utils unzip python3)
+             command -v node >/dev/null || packages+=(nodejs)
+             command -v npm >/dev/null || packages+=(npm) ;;
+    *) echo "usage: $0 [play|package|test|memcheck|bench|web|orca|windows|release]" >&2; exit 2 ;;
 esac
 
 missing=()

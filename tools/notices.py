@@ -376,6 +376,10 @@ def main():
     texts = licence_files(components)
     if args.action == "json":
         for c in components:
+            # What a licence with no SPDX identifier says, in the component's own words.
+            own = [t for n, t in sorted(c["texts"].items()) if not re.fullmatch(r"[A-Za-z0-9.+-]+\.txt", n)
+                   or n.startswith("qt-")] or list(c["texts"].values())
+            c["extracted"] = {term: own[0] for term in sorted(set(re.findall(r"LicenseRef-[A-Za-z0-9.-]+", c["license"])))}
             del c["texts"]
         json.dump({"components": components, "own": own_files}, sys.stdout, indent=1, sort_keys=True)
         print()

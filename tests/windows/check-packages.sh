@@ -6,9 +6,9 @@
 # from the zip unpacked into a folder of the user's; then the installer, run
 # silently, the game from its Start menu folder, and the uninstaller, after
 # which nothing of the game is left.
-# Usage: check-packages.sh BUILD_DIR VERSION
+# Usage: check-packages.sh BUILD_DIR VERSION QT_RECORD
 set -euo pipefail
-build=$1 version=$2
+build=$1 version=$2 qt_record=$3
 # The installer's key in the list of programs: CPack names it after the install folder.
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Dorvane'
 name=dorvane-$version-win64
@@ -73,6 +73,8 @@ mkdir -p "$unzipped"
 unzip -q "$zip" -d "$unzipped"
 [ -f "$unzipped/$name/dorvane.exe" ] || { echo "the zip has no $name/dorvane.exe"; exit 1; }
 play "C:\\users\\Public\\My Games\\$name\\dorvane.exe"
+# Every file of the zip has its notice, and the licence texts are in it.
+python3 "$(dirname "$0")/../../tools/notices.py" check windows "$unzipped/$name" --qt-record "$qt_record"
 wineserver -k
 
 # The installer, silently, to its default folder.
@@ -84,6 +86,8 @@ installed="$WINEPREFIX/drive_c/Program Files/Dorvane"
 menu=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Dorvane/Dorvane.lnk' | head -n 1)
 [ -n "$menu" ] || { echo "no Start menu entry"; exit 1; }
 echo "Start menu entry: ${menu#"$WINEPREFIX"/}"
+[ -f "$(dirname "$menu")/Third-party notices.lnk" ] || { echo "no Start menu entry for the notices"; exit 1; }
+[ -f "$installed/THIRD-PARTY-NOTICES.txt" ] || { echo "the installer left no THIRD-PARTY-NOTICES.txt"; exit 1; }
 play 'C:\Program Files\Dorvane\dorvane.exe'
 wine reg query "$uninstall_key" >/dev/null 2>&1 \
     || { echo "the installer did not list the game among the programs"; exit 1; }
