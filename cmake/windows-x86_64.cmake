@@ -1,5 +1,3 @@
-# SPDX-FileCopyrightText: 2026 Dorvane Games
-# SPDX-License-Identifier: MIT
 # Cross-builds for 64-bit Windows with Debian's mingw-w64 (posix threads, which
 # Qt needs for std::thread and its own threads).
 set(CMAKE_SYSTEM_NAME Windows)
