@@ -30,9 +30,9 @@ case "${1:-play}" in
     # watching a private Xvfb with the DAMAGE extension.
     bench) packages+=(libbenchmark-dev libx11-dev libxdamage-dev xvfb) ;;
     # The web page: Emscripten, Python for the page's generator, and Chromium for its
-    # test. A node from elsewhere may bring its own npm, which Debian's npm conflicts
+    # test; the notices read the SPDX licence list that reuse carries. A node from elsewhere may bring its own npm, which Debian's npm conflicts
     # with: each is installed only when missing.
-    web) packages+=(emscripten python3 chromium)
+    web) packages+=(emscripten python3 chromium reuse)
          command -v node >/dev/null || packages+=(nodejs)
          command -v npm >/dev/null || packages+=(npm) ;;
     # The game played under the Orca screen reader (tests/desktop/orca.sh).
@@ -41,7 +41,7 @@ case "${1:-play}" in
     # (apt-get source, which dpkg-dev unpacks) and the game; Wine runs the tests on a
     # private Xvfb; NSIS makes the installer; unzip and xdotool try the packages.
     windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-                        wine wine64 nsis dpkg-dev xz-utils xvfb xauth xdotool unzip python3) ;;
+                        wine wine64 nsis dpkg-dev xz-utils xvfb xauth xdotool unzip python3 reuse) ;;
     # A release (scripts/release.sh; the package, windows and web groups too): the
     # source's licences (reuse), the archives, and diffoscope to show why two
     # builds differ.

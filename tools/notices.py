@@ -104,10 +104,38 @@ def dep5_text(paragraphs, chosen):
     return "\n\n".join(out) + "\n"
 
 
+def spdx_list():
+    """The SPDX licence list's identifiers, as Debian's reuse package carries it."""
+    known = {}
+    base = "/usr/lib/python3/dist-packages/reuse/resources"
+    for name, key in (("licenses.json", "licenses"), ("exceptions.json", "exceptions")):
+        with open(os.path.join(base, name), encoding="utf-8") as f:
+            for entry in json.load(f)[key]:
+                if not entry.get("isDeprecatedLicenseId"):
+                    ident = entry.get("licenseId") or entry.get("licenseExceptionId")
+                    known[ident.lower()] = ident
+    return known
+
+
+SPDX = None
+
+
+def spdx_term(word, names):
+    global SPDX
+    if SPDX is None:
+        SPDX = spdx_list()
+    term = names.get(word, word)
+    licence, _, exception = term.partition(" WITH ")
+    if licence.lower() in SPDX and (not exception or exception.lower() in SPDX):
+        return SPDX[licence.lower()] + (f" WITH {SPDX[exception.lower()]}" if exception else "")
+    if term.startswith("LicenseRef-"):
+        return term
+    return "LicenseRef-" + re.sub(r"[^A-Za-z0-9.-]+", "-", word).strip("-")
+
+
 def spdx_expression(text, names):
     """A licence expression from Debian's or Qt's way of writing one."""
-    if text in names:
-        return names[text]
+    text = names.get(text, text)
     parts = re.split(r"(\s+(?:or|and|OR|AND)\s+|\(|\))", text)
     out = []
     for part in parts:
@@ -119,10 +147,7 @@ def spdx_expression(text, names):
         elif word in "()":
             out.append(word)
         else:
-            term = names.get(word, word)
-            if not re.fullmatch(r"[A-Za-z0-9.+-]+( WITH [A-Za-z0-9.+-]+)?", term):
-                term = "LicenseRef-" + re.sub(r"[^A-Za-z0-9.-]+", "-", word).strip("-")
-            out.append(term)
+            out.append(spdx_term(word, names))
     return " ".join(out).replace("( ", "(").replace(" )", ")")
 
 
@@ -322,7 +347,8 @@ def licence_files(components):
                     file = file.replace(".txt", "-2.txt")
                 by_text[digest] = file
                 names[file] = text
-            c["licence_files"].append(by_text[digest])
+            if by_text[digest] not in c["licence_files"]:
+                c["licence_files"].append(by_text[digest])
     return names
 
 
@@ -349,7 +375,7 @@ def notices_text(kind, data, components, source_archive):
             lines.append(f"Version: {c['version']}")
         lines.append(f"In: {' '.join(c['files'])}")
         lines.append(f"Licence: {c['license']}")
-        lines.append(f"Licence texts: {' '.join(c['licence_files'])}")
+        lines.append(f"Licence texts: {' '.join(c['licence_files']) or '(none: its authors put it in the public domain)'}")
         if c["source"]:
             lines.append(f"Source: {c['source']}")
         if c["copyright"]:

@@ -7,16 +7,19 @@ Reads a configured Qt build folder (its build.ninja) and the source it was
 configured from, and writes into OUT:
   built-files.json  for each DLL or plugin the build links, the source files
                     compiled into it (with the static libraries it links) and
-                    the files those sources include from the source tree;
+                    the files of the source tree they include, as the
+                    preprocessor sees them with the build's own settings;
   attribution/      every qt_attribution.json of the source, with the licence
                     files they name, and the source's LICENSES folder.
 Usage: qtrecord.py SOURCE_DIR BUILD_DIR OUT
 """
+import concurrent.futures
 import json
 import os
 import re
 import shlex
 import shutil
+import subprocess
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
@@ -66,7 +69,7 @@ def main():
                 continue
             seen.add(part)
             if part in compiled:
-                yield compiled[part]
+                yield (part,) + compiled[part]
             elif part.endswith(".a") and part in linked:
                 yield from members(part, seen)
 
@@ -91,17 +94,51 @@ def main():
                             includes(candidate, dirs, found)
                     break
 
+    # The compilers' own commands, asked only for what each source includes
+    # (-M -MG: headers made during the build count as there).
+    commands = {}
+    database = subprocess.run(["ninja", "-C", build, "-t", "compdb"], capture_output=True, text=True, check=True)
+    for entry in json.loads(database.stdout):
+        commands[os.path.normpath(os.path.join(entry["directory"], entry["output"]))] = entry
+
+    def preprocessed(obj):
+        entry = commands.get(os.path.normpath(os.path.join(build, obj)))
+        if not entry:
+            return None
+        words, out, skip = shlex.split(entry["command"]), [], 0
+        for word in words:
+            if skip:
+                skip -= 1
+            elif word in ("-o", "-MT", "-MF", "-MQ"):
+                skip = 1
+            elif word not in ("-c", "-MD", "-MMD"):
+                out.append(word)
+        result = subprocess.run(out + ["-M", "-MG"], cwd=entry["directory"], capture_output=True, text=True)
+        if result.returncode != 0:
+            return None
+        deps = result.stdout.replace("\\\n", " ").partition(":")[2].split()
+        return {os.path.realpath(os.path.join(entry["directory"], d)) for d in deps}
+
+    wanted = {}
+    for target in linked:
+        if target.endswith(".dll"):
+            wanted[target] = list(members(target, set()))
+    objects = sorted({obj for parts in wanted.values() for obj, _, _ in parts})
+    with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
+        deps = dict(zip(objects, pool.map(preprocessed, objects)))
+
     record = {}
-    for target in sorted(linked):
-        if not target.endswith(".dll"):
-            continue
+    for target, parts in sorted(wanted.items()):
         files = set()
-        for src, dirs in members(target, set()):
+        for obj, src, dirs in parts:
             src = os.path.realpath(os.path.join(build, src))
             if not inside(src):
                 continue
             files.add(src)
-            includes(src, [os.path.realpath(os.path.join(build, d)) for d in dirs], files)
+            if deps[obj] is not None:
+                files.update(d for d in deps[obj] if inside(d))
+            else:  # what the preprocessor could not read, read by eye
+                includes(src, [os.path.realpath(os.path.join(build, d)) for d in dirs], files)
         record[target] = sorted(os.path.relpath(f, source) for f in files)
 
     os.makedirs(out, exist_ok=True)

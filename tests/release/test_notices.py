@@ -4,6 +4,7 @@
 """Every file bundled has its notice: the Windows folder and the web site as
 built, and the same with a file slipped in without one."""
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -134,11 +135,11 @@ class Windows(Case, unittest.TestCase):
                 for d, _, names in os.walk(self.root) for n in names if n.endswith(".dll")]
         self.assertIn("Qt6Core.dll", dlls)
         for dll in dlls:
-            self.assertRegex(text, rf"In: (.* )?{dll}( |\r?\n)")
+            self.assertRegex(text, rf"In: (.* )?{re.escape(dll)}( |\r?\n)")
         # Qt under the LGPL, with where its source is.
         self.assertIn("GNU Lesser General Public License version 3", text)
         self.assertIn("-source.tar.xz", text)
-        for name in ("FreeType", "HarfBuzz", "PCRE2", "libpng", "zlib", "Double Conversion"):
+        for name in ("FreeType", "HarfBuzz", "PCRE2", "libpng", "zlib", "Binary-Decimal"):
             self.assertTrue(any(name.lower() in h.lower() for h in self.headings()), name)
 
     def test_a_qt_dll_the_build_did_not_make(self):
