@@ -30,8 +30,9 @@ case "${1:-play}" in
     # watching a private Xvfb with the DAMAGE extension.
     bench) packages+=(libbenchmark-dev libx11-dev libxdamage-dev xvfb) ;;
     # The web page: Emscripten, Python for the page's generator, and Chromium for its
-    # test; the notices read the SPDX licence list that reuse carries. A node from elsewhere may bring its own npm, which Debian's npm conflicts
-    # with: each is installed only when missing.
+    # test; the notices read the SPDX licence list that reuse carries. A node from
+    # elsewhere may bring its own npm, which Debian's npm conflicts with: each is
+    # installed only when missing.
     web) packages+=(emscripten python3 chromium reuse)
          command -v node >/dev/null || packages+=(nodejs)
          command -v npm >/dev/null || packages+=(npm) ;;
