@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace dorvane {
 
@@ -26,11 +27,29 @@ public:
     }
 };
 
+// The answer after an exchange or a Reset: the equation as the window shows
+// it, whether it holds, and what a screen reader says of it.
+struct Answer {
+    std::string text;
+    bool holds = false;
+    std::string spoken;
+};
+
+// What Solve found: the combinations it tried, the answers it added to the
+// report, and what a screen reader says of them.
+struct Solved {
+    int count = 0;
+    std::vector<Solution> answers;
+    std::string spoken;
+};
+
 // What the play shows and sounds: the front end's side of the game.
 class PlayView {
 public:
     virtual ~PlayView() = default;
-    virtual void ShowAnswer(const std::string& text) = 0;
+    virtual void ShowAnswer(const Answer& answer) = 0;
+    // After Solve has written its report and turned itself off.
+    virtual void ShowSolved(const Solved& solved) = 0;
     // Starts the named sound and returns at once.
     virtual void PlaySound(const std::string& name) = 0;
     virtual void SetSolveEnabled(bool enabled) = 0;

@@ -2,25 +2,21 @@
 // SPDX-License-Identifier: MIT
 #include "solver.h"
 
-#include <cstdio>
+#include "format.h"
 
 namespace dorvane {
 
 std::string ResultLine(int top, int middle, int bottom)
 {
-    char line[96]; // room for the longest ints
-    std::snprintf(line, sizeof line, "   %d - %d = %d", top, middle, bottom);
-    return line;
+    return Format("   %d - %d = %d", top, middle, bottom);
 }
 
 static std::string SwapLine(int i, int j, int k, int l)
 {
-    char line[96]; // room for the longest ints
-    std::snprintf(line, sizeof line, "Swap keys %d w %d and %d w %d", i, j, k, l);
-    return line;
+    return Format("Swap keys %d w %d and %d w %d", i, j, k, l);
 }
 
-int SolveTwoSwaps(Keypad& Keys, ReportLines& report)
+int SolveTwoSwaps(Keypad& Keys, ReportLines& report, std::vector<Solution>* found)
 {
     int SolveCount = 0;
     for (int i = 1; i <= 8; ++i) {
@@ -37,6 +33,8 @@ int SolveTwoSwaps(Keypad& Keys, ReportLines& report)
                             report.Add("");
                             report.Add(SwapLine(i, j, k, l));
                             report.Add(result);
+                            if (found)
+                                found->push_back({i, j, k, l, top, middle, bottom});
                         }
                     }
                     Keys.SwapKeys(k, l);

@@ -5,6 +5,7 @@
 #include "keypad.h"
 
 #include <string>
+#include <vector>
 
 namespace dorvane {
 
@@ -17,11 +18,18 @@ public:
     virtual int IndexOf(const std::string& line) const = 0;
 };
 
+// An answer found: the slots of the two exchanges and the rows they give.
+struct Solution {
+    int i, j, k, l;
+    int top, middle, bottom;
+};
+
 // Tries every pair of exchanges from the current arrangement, tests the
 // equation after the second of each pair, and reports every new true
 // equation with the slots exchanged. The keypad is left as it was found.
-// Returns the number of combinations tried.
-int SolveTwoSwaps(Keypad& Keys, ReportLines& report);
+// Returns the number of combinations tried; each answer reported is also
+// added to found, when given.
+int SolveTwoSwaps(Keypad& Keys, ReportLines& report, std::vector<Solution>* found = nullptr);
 
 // "   %d - %d = %d": a true equation as the report lists it.
 std::string ResultLine(int top, int middle, int bottom);

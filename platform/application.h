@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QKeySequence>
 
 #include <exception>
 #include <utility>
@@ -15,12 +16,20 @@ public:
     const char* what() const noexcept override { return "Operation aborted"; }
 };
 
-// The error box's text: the message, with a full stop added when its last
-// character sorts after ".".
+// The error box's text for a message, as every front end words it.
 QString errorBoxText(const QString& message);
 
-// The caption of the error box: the program's title as the platform makes it.
+// The program's title: the executable's file name without its folder and
+// without everything from its first full stop on, every character after the
+// first in lower case ("C:\Games\DORVANE.EXE" gives "Dorvane").
+QString titleFromFileName(const QString& executable);
+
+// The program's title, from its own executable: it captions the error box.
 QString applicationTitle();
+
+// The keys that quit the game where the desktop has them (Ctrl+Q on Linux);
+// none on Windows, where the window's own Alt+F4 is the way.
+QKeySequence quitKeys();
 
 // Shows the main window the way the program was started: maximised or
 // minimised when its shortcut says so, otherwise in its stored place.
@@ -28,7 +37,9 @@ void showMainWindow(QWidget* window);
 
 // The game's application object. An error that escapes an event handler is
 // shown in an error box captioned with the application's title, and the game
-// goes on.
+// goes on. The game takes no command line: Qt sees the program's name alone,
+// so none of its own options (-reverse, -style, ...) changes the window;
+// its environment variables still apply.
 class Application : public QApplication {
     Q_OBJECT
 public:

@@ -6,8 +6,8 @@ class QString;
 
 namespace dorvane::platform {
 
-// Each platform's own way of starting a named sound (sound_qt.cpp,
-// sound_win.cpp); playSound comes here unless a listener is set.
+// Each platform's own way of starting a named sound (linux/sound.cpp,
+// windows/sound.cpp); playSound comes here unless a listener is set.
 void startSound(const QString& name);
 
 } // namespace dorvane::platform

@@ -3,11 +3,13 @@
 # SPDX-License-Identifier: MIT
 """Writes the web page's HTML and stylesheet from the window's Designer layout.
 
-Usage: uigen.py UI_FILE OUT_DIR --link NAME TEXT ADDRESS [--look CSS_FILE]
+Usage: uigen.py UI_FILE OUT_DIR --link NAME TEXT ADDRESS [--look CSS_FILE] [--description TEXT]
 
 Every widget class and property of the layout must be known here: anything
 else stops the build, so the page never silently drops a part of the window.
 The named clickable label becomes a link with the given text and address.
+Besides the window's controls the page has a level-one heading and a polite
+status line for screen readers (both unseen), and the window's error box.
 The page has one stylesheet, dorvane.css: the controls' look (--look), then
 where each control stands, so the first paint waits for one request only.
 """
@@ -327,7 +329,8 @@ def html_of(c, link):
     if c.cls in ("QPushButton", "KeyButton"):
         return f'<button{attributes(c, [("type", "button")])}>{html.escape(c.text or "")}</button>'
     if c.cls == "QLabel":
-        return f'<div{attributes(c, [("role", "status")])}>{html.escape(c.text or "")}</div>'
+        # Not a live region: what a screen reader hears of the play is said once, in the status line.
+        return f'<div{attributes(c)}>{html.escape(c.text or "")}</div>'
     if c.cls == "ClickLabel":
         text, address = link
         extra = [("href", address), ("target", "_blank"), ("rel", "noopener noreferrer")]
@@ -341,7 +344,7 @@ CSP = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'sel
        "connect-src 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none'; form-action 'none'")
 
 
-def page(form, controls, tab_order, links):
+def page(form, controls, tab_order, links, description):
     by_name = {c.name: c for c in controls}
     for name in tab_order:
         if name not in by_name:
@@ -354,6 +357,7 @@ def page(form, controls, tab_order, links):
             fail(c.name, "a clickable label needs its text and address (--link)")
     body = "\n".join("    " + html_of(c, links.get(c.name)) for c in ordered)
     title = html.escape(getattr(form, "title", form.name))
+    meta = f'\n  <meta name="description" content="{html.escape(description)}">' if description else ""
     # The script ends the body and is not deferred: it runs once it and the stylesheet are in,
     # so the game gets going before the page's DOMContentLoaded work rather than after it.
     return f"""<!DOCTYPE html>
@@ -362,7 +366,7 @@ def page(form, controls, tab_order, links):
   <meta charset="utf-8">
   <meta http-equiv="Content-Security-Policy" content="{CSP}">
   <meta name="viewport" content="width=device-width, initial-scale=1">
-  <meta name="theme-color" content="#efefef">
+  <meta name="theme-color" content="#efefef">{meta}
   <title>{title}</title>
   <link rel="manifest" href="manifest.webmanifest">
   <link rel="license" href="THIRD-PARTY-NOTICES.txt">
@@ -373,9 +377,17 @@ def page(form, controls, tab_order, links):
 <body>
   <div id="screen">
   <main id="Form1" aria-label="{title}">
+    <h1 class="unseen">{title}</h1>
 {body}
+    <div id="Spoken" class="unseen" role="status"></div>
   </main>
   </div>
+  <dialog id="ErrorBox" role="alertdialog" aria-labelledby="ErrorCaption" aria-describedby="ErrorText">
+    <div id="ErrorCaption">{title}</div>
+    <div id="ErrorIcon" aria-hidden="true"></div>
+    <p id="ErrorText"></p>
+    <button id="ErrorOk" type="button">OK</button>
+  </dialog>
   <script src="dorvane_web.js"></script>
 </body>
 </html>
@@ -388,6 +400,7 @@ def main():
     parser.add_argument("out")
     parser.add_argument("--link", nargs=3, action="append", default=[], metavar=("NAME", "TEXT", "ADDRESS"))
     parser.add_argument("--look", help="the hand-written CSS of the controls' look, put first")
+    parser.add_argument("--description", default="", help="the page's description for search engines")
     args = parser.parse_args()
     root = ET.parse(args.ui).getroot()
     for child in root:
@@ -416,9 +429,11 @@ def main():
             look = f.read().rstrip("\n") + "\n\n"
     css = look + (f"/* Made from {args.ui.rsplit('/', 1)[-1]} by uigen.py: edit the layout, not this file. */\n"
            f"#Form1 {{\n  width: {w}px;\n  height: {h}px;\n" + "".join(f"  {d};\n" for d in form.font.css()) + "}\n"
+           # The error box speaks in the window's font.
+           + "#ErrorBox {\n" + "".join(f"  {d};\n" for d in form.font.css()) + "}\n"
            + css_rules([c for c in controls if c is not form and c.cls not in ("QWidget", "QScrollArea")]))
     # Both made before either is written: a refused layout leaves no half page.
-    index = page(form, controls, tab_order, links)
+    index = page(form, controls, tab_order, links, args.description)
     with open(f"{args.out}/index.html", "w", encoding="utf-8") as f:
         f.write(index)
     with open(f"{args.out}/dorvane.css", "w", encoding="utf-8") as f:

@@ -10,14 +10,12 @@
 #include "sound.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
-#include <QTextDocument>
-#include <QTextBlock>
 #include <QUrl>
 
 #include <algorithm>
@@ -44,23 +42,6 @@ void applyPixelSizes(QWidget* form)
 
 // The window's font size as the stored layout gives it.
 constexpr int windowFontPixelSize = 11;
-
-// What a screen reader says of an answer: the answer, and in words whether
-// it holds, since "<>" is no word.
-QString spokenAnswer(const QString& answer)
-{
-    const bool holds = !answer.contains(QLatin1String("<>"));
-    return answer + (holds ? QStringLiteral(". The equation holds.") : QStringLiteral(". The equation does not hold."));
-}
-
-// The last line of the text box (its text ends in a line break).
-QString lastLine(const QPlainTextEdit* memo)
-{
-    QTextBlock block = memo->document()->lastBlock();
-    if (block.text().isEmpty() && block.previous().isValid())
-        block = block.previous();
-    return block.text();
-}
 
 } // namespace
 
@@ -105,6 +86,10 @@ TForm1::TForm1(QWidget* parent)
     connect(StaticText1, &ClickLabel::clicked, this, [this] {
         dorvane::platform::runHandler([&] { StaticText1Click(StaticText1); });
     });
+    if (const QKeySequence quit = dorvane::platform::quitKeys(); !quit.isEmpty()) {
+        auto* shortcut = new QShortcut(quit, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
     Memo1->setFocus();
 }
 
@@ -121,12 +106,7 @@ bool TForm1::event(QEvent* event)
     case QEvent::Show:
     case QEvent::WindowActivate:
     case QEvent::Move:
-        // Placed again as the window manager frames and places the new
-        // window, in its first moments on the screen.
-        if (event->type() == QEvent::Show && !placing.isValid())
-            placing.start();
-        if (isVisible() && placing.isValid() && placing.elapsed() < 2000)
-            keepOnScreen();
+        place(event->type());
         break;
     default:
         break;
@@ -163,13 +143,9 @@ void TForm1::KeyBtnClick(QObject* Sender)
 
 void TForm1::SolveBtnClick(QObject*)
 {
-    {
-        NameChangesHeld held({Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9});
-        MemoLines lines(Memo1);
-        play.SolveBtnClick(lines);
-    }
-    // The report itself is read from the text box, on request.
-    announcer->say(QStringLiteral("Solve's report is in the text box. ") + lastLine(Memo1).trimmed() + QLatin1Char('.'));
+    NameChangesHeld held({Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9});
+    MemoLines lines(Memo1);
+    play.SolveBtnClick(lines);
 }
 
 void TForm1::StaticText1Click(QObject*)
@@ -178,13 +154,18 @@ void TForm1::StaticText1Click(QObject*)
 }
 
 // The answer grows to the right from its place, as wide as its text.
-void TForm1::ShowAnswer(const std::string& text)
+void TForm1::ShowAnswer(const dorvane::Answer& answer)
 {
-    const QString answer = QString::fromStdString(text);
-    AnsLbl->setText(answer);
+    AnsLbl->setText(QString::fromStdString(answer.text));
     AnsLbl->resize(AnsLbl->sizeHint().width(), AnsLbl->height());
     fitScrollRange();
-    announcer->say(spokenAnswer(answer));
+    announcer->say(QString::fromStdString(answer.spoken));
+}
+
+// The report is in the text box; a screen reader hears what it found.
+void TForm1::ShowSolved(const dorvane::Solved& solved)
+{
+    announcer->say(QString::fromStdString(solved.spoken));
 }
 
 // The answer and the credit line keep their colours on a light desktop; on
@@ -212,6 +193,24 @@ void TForm1::fitScrollRange()
     for (QWidget* control : clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         reach |= control->geometry();
     clientArea->resize(reach.right() + 1, reach.bottom() + 1);
+}
+
+// Placed on screen as it first shows, with the frame the style would draw,
+// and once more when the window manager has framed it, if the real frame
+// does not fit; from then on the window stays wherever the player puts it.
+void TForm1::place(QEvent::Type type)
+{
+    if (placing == Placing::Done || (!isVisible() && type != QEvent::Show))
+        return;
+    if (placing == Placing::BeforeShow) {
+        keepOnScreen();
+        placing = Placing::UntilFramed;
+        return;
+    }
+    if (frameGeometry() == geometry())
+        return; // not framed yet, or no window manager at all
+    keepOnScreen();
+    placing = Placing::Done;
 }
 
 // The stored place holds whenever the window fits on its screen; otherwise it

@@ -7,7 +7,7 @@
 #include "play.h"
 #include "ui_U_Dorvane.h"
 
-#include <QElapsedTimer>
+#include <QEvent>
 #include <QWidget>
 
 // The game's one window: the puzzle text, the keypad, the answer, Solve,
@@ -28,17 +28,20 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void ShowAnswer(const std::string& text) override;
+    void ShowAnswer(const dorvane::Answer& answer) override;
+    void ShowSolved(const dorvane::Solved& solved) override;
     void PlaySound(const std::string& name) override;
     void SetSolveEnabled(bool enabled) override;
 
     void showReadableColours();
     void fitScrollRange();
+    void place(QEvent::Type type);
     void keepOnScreen();
 
     dorvane::Play play{*this};
     bool activated = false;
-    QElapsedTimer placing; // since the window was first shown
+    enum class Placing { BeforeShow, UntilFramed, Done };
+    Placing placing = Placing::BeforeShow;
     const QPoint storedPlace{192, 107};
     QColor answerColour, creditColour; // as the layout stores them
     // Made in the constructor's body: a child made sooner would send the

@@ -4,6 +4,7 @@
 
 #include "wraplayout.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextDocument>
 
@@ -28,4 +29,20 @@ void MemoEdit::insertFromMimeData(const QMimeData* source)
     if (!text.isNull())
         insertPlainText(text);
     ensureCursorVisible();
+}
+
+// Qt makes Shift+Enter a soft break inside the paragraph, which is no line of
+// the text: Reset, which trims by lines, and the page, where it is a line
+// break, would take the text otherwise.
+void MemoEdit::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers().testFlag(Qt::ShiftModifier)) {
+        QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier, event->text(),
+                        event->isAutoRepeat(), ushort(event->count()));
+        QPlainTextEdit::keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }

@@ -6,7 +6,7 @@
 
 // The puzzle's text box: plain text laid out by WrapLayout. Whatever comes
 // in from the clipboard, a drop or the selection comes in as its plain text,
-// straight at the cursor.
+// straight at the cursor. Shift+Enter breaks the line as Enter does.
 class MemoEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -14,4 +14,5 @@ public:
 
 protected:
     void insertFromMimeData(const QMimeData* source) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -3,12 +3,16 @@
 // The game's rules for the web page: the page's events call these, and the
 // page shows what the play says through the view below.
 
+#include "errorbox.h"
 #include "play.h"
 #include "textlines.h"
 
 #include <emscripten.h>
 
 #include <array>
+#include <cstdlib>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -26,16 +30,52 @@ private:
     std::string caption;
 };
 
-// The page's side of play, in the page's script (Module.view).
-EM_JS(void, showAnswerOnPage, (const char* text), { Module["view"]["showAnswer"](UTF8ToString(text)); });
-EM_JS(void, playSoundOnPage, (const char* name), { Module["view"]["playSound"](UTF8ToString(name)); });
-EM_JS(void, setSolveEnabledOnPage, (int enabled), { Module["view"]["setSolveEnabled"](enabled != 0); });
+// The page's side of play, in the page's script (Module.view). A call the
+// script fails in gives back what it threw (see failure below); the error
+// then escapes the handler as the C++ error it stands for.
+EM_JS(int, showAnswerOnPage, (const char* text, int holds, const char* spoken), {
+    return Module["view"]["call"]("showAnswer", UTF8ToString(text), holds != 0, UTF8ToString(spoken));
+});
+EM_JS(int, showSolvedOnPage, (const char* spoken), { return Module["view"]["call"]("showSolved", UTF8ToString(spoken)); });
+EM_JS(int, playSoundOnPage, (const char* name), { return Module["view"]["call"]("playSound", UTF8ToString(name)); });
+EM_JS(int, setSolveEnabledOnPage, (int enabled), { return Module["view"]["call"]("setSolveEnabled", enabled != 0); });
+// The message of the script's last failure, in memory the caller frees.
+EM_JS(char*, failureOnPage, (), {
+    const message = Module["view"]["failure"]();
+    const size = lengthBytesUTF8(message) + 1;
+    const place = _malloc(size);
+    stringToUTF8(message, place, size);
+    return place;
+});
+EM_JS(void, showErrorOnPage, (const char* text), { Module["view"]["showError"](UTF8ToString(text)); });
+
+// What the page's script threw when it was no error with a message.
+struct UnknownPageError {};
+
+// The view's calls: 0 went well, 1 threw an error with a message, 2 threw anything else.
+void check(int outcome)
+{
+    if (outcome == 0)
+        return;
+    if (outcome != 1)
+        throw UnknownPageError();
+    char* text = failureOnPage();
+    if (!text)
+        throw std::bad_alloc(); // no room even for the message
+    std::string message(text);
+    std::free(text);
+    throw std::runtime_error(message);
+}
 
 class PageView : public dorvane::PlayView {
 public:
-    void ShowAnswer(const std::string& text) override { showAnswerOnPage(text.c_str()); }
-    void PlaySound(const std::string& name) override { playSoundOnPage(name.c_str()); }
-    void SetSolveEnabled(bool enabled) override { setSolveEnabledOnPage(enabled); }
+    void ShowAnswer(const dorvane::Answer& answer) override
+    {
+        check(showAnswerOnPage(answer.text.c_str(), answer.holds, answer.spoken.c_str()));
+    }
+    void ShowSolved(const dorvane::Solved& solved) override { check(showSolvedOnPage(solved.spoken.c_str())); }
+    void PlaySound(const std::string& name) override { check(playSoundOnPage(name.c_str())); }
+    void SetSolveEnabled(bool enabled) override { check(setSolveEnabledOnPage(enabled)); }
 };
 
 struct Game {
@@ -51,15 +91,32 @@ Game& game()
     return one;
 }
 
+// Runs a handler. An error that escapes it shows in the page's error box, as
+// the window's does in its own, and play goes on from where the handler left it.
+template <class Handler>
+void runHandler(Handler handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        showErrorOnPage(dorvane::ErrorBoxText(std::current_exception()).c_str());
+    }
+}
+
 // Runs a handler on the text area's text and gives back the text it leaves.
 template <class Handler>
 const char* withMemo(const char* text, Handler handler)
 {
     Game& g = game();
-    g.memo = text;
-    dorvane::StringLines Memo1(g.memo);
-    handler(g.play, Memo1);
-    return g.memo.c_str();
+    bool taken = false;
+    runHandler([&] {
+        g.memo = text;
+        taken = true;
+        dorvane::StringLines Memo1(g.memo);
+        handler(g.play, Memo1);
+    });
+    // A text the game could not take stays as it was.
+    return taken ? g.memo.c_str() : text;
 }
 
 } // namespace
@@ -90,7 +147,7 @@ EMSCRIPTEN_KEEPALIVE const char* SolveBtnClick(const char* memo)
 EMSCRIPTEN_KEEPALIVE void KeyBtnClick(int button)
 {
     if (button >= 1 && button <= dorvane::Keypad::SlotCount)
-        game().play.KeyBtnClick(game().keys[button - 1].Tag());
+        runHandler([&] { game().play.KeyBtnClick(game().keys[button - 1].Tag()); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* KeyCaption(int button)

@@ -55,10 +55,13 @@
         if (!buffer) return;
         wake();
         if (playing) playing.stop();
-        playing = context.createBufferSource();
-        playing.buffer = buffer;
-        playing.connect(context.destination);
-        playing.start();
+        playing = null;
+        // Kept only once it plays: a sound that failed to start is no sound to stop.
+        const source = context.createBufferSource();
+        source.buffer = buffer;
+        source.connect(context.destination);
+        source.start();
+        playing = source;
       },
     };
   })();
@@ -71,15 +74,56 @@
     if (scale < 1) form.style.zoom = String(scale);
   };
 
+  // What a screen reader hears of the play, politely: the status line holds
+  // the last thing said. Each message comes in a new paragraph, so that the
+  // same words said again (a second Reset) are heard again.
+  const spoken = byId('Spoken');
+  const say = (words) => {
+    const line = document.createElement('p');
+    line.textContent = words;
+    spoken.replaceChildren(line);
+  };
+
+  // The window's error box, as a modal dialog; the player's focus comes back
+  // where it was when it closes.
+  const errorBox = byId('ErrorBox');
+  byId('ErrorOk').addEventListener('click', () => errorBox.close());
+
+  let failure = null; // what the view last threw, for the game to report
   const view = {
-    showAnswer(text) {
+    // The answer label shows the equation; the status line says it in words.
+    showAnswer(text, holds, words) {
       answer.textContent = text;
+      say(words);
+    },
+    // Solve's report is in the text box already; the status line says what it found.
+    showSolved(words) {
+      say(words);
     },
     playSound(name) {
       speaker.play(name);
     },
     setSolveEnabled(enabled) {
       solveButton.disabled = !enabled;
+    },
+    // The game calls the view through here: what a call throws goes back to
+    // the game as an error of the handler's (1: an Error, its message from
+    // failure(); 2: anything else).
+    call(name, ...args) {
+      try {
+        view[name](...args);
+        return 0;
+      } catch (error) {
+        failure = error;
+        return error instanceof Error ? 1 : 2;
+      }
+    },
+    failure() {
+      return String(failure?.message ?? '');
+    },
+    showError(text) {
+      byId('ErrorText').textContent = text;
+      if (!errorBox.open) errorBox.showModal();
     },
   };
 
@@ -129,6 +173,8 @@
     byId('ResetBtn').addEventListener('click', () => withMemo(game._ResetBtnClick));
 
     withMemo(game._FormActivate);
+    // A screen reader reads the new page itself: the start needs no announcement.
+    spoken.replaceChildren();
     document.documentElement.dataset.state = 'ready';
   });
   started.catch(failed);

@@ -106,7 +106,7 @@ wait "$orca_pid" 2>/dev/null || true
 # What must have been spoken: each exchange's answer, Reset's and Solve's.
 status=0
 for line in "729 - 456 <> 183. The equation does not hold." "729 - 546 = 183. The equation holds." \
-            "789 - 456 <> 123. The equation does not hold." "Solve's report is in the text box."; do
+            "789 - 456 <> 123. The equation does not hold." "$(grep -v '^#' "$(dirname "$0")/../data/solve-spoken.txt")"; do
     grep -qF "SPEECH OUTPUT: 'notification $line" "$work/orca.log" || { echo "Orca did not say: $line"; status=1; }
 done
 exit $status

@@ -15,6 +15,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,6 +100,18 @@ Control describe(QDBusConnection& bus, const Node& node)
 }
 
 } // namespace
+
+// What every front end says after Solve from the start (the shared table's line).
+QString solveSpoken()
+{
+    QFile file(QStringLiteral(DORVANE_TEST_DATA "/solve-spoken.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no solve-spoken.txt");
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.isEmpty() && !line.startsWith('#'))
+            return QString::fromUtf8(line);
+    qFatal("solve-spoken.txt has no line");
+}
 
 class ScreenReaderTest : public QObject {
     Q_OBJECT
@@ -257,7 +270,7 @@ private slots:
         QTest::addColumn<QString>("answer");
         const QString holds = ". The equation holds.";
         const QString fails = ". The equation does not hold.";
-        const QString report = "Solve's report is in the text box. All 1296 pair swaps checked.";
+        const QString report = solveSpoken();
         QTest::newRow("an exchange that does not hold")
             << QStringList{"8", "2"} << QStringList{"729 - 456 <> 183" + fails} << "729456183" << "729 - 456 <> 183";
         QTest::newRow("two exchanges to a true equation")

@@ -120,6 +120,31 @@ private slots:
         QTest::qWait(100); // the bars follow the size once the events are through
         QTRY_COMPARE(scrolls(), bars);
     }
+
+    // A new window, moved by the player the moment it is framed, even partly
+    // off the screen, stays there: it is placed once, as it first shows.
+    void staysWhereThePlayerPutsIt()
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            QSKIP("no window manager");
+        TForm1 fresh;
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh, 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(fresh.frameGeometry() != fresh.geometry(), 10000);
+        const int y = fresh.y();
+        QProcess xdotool;
+        xdotool.start("xdotool", {"windowmove", "--sync", QString::number(fresh.winId()), "-120", QString::number(y)});
+        QVERIFY(xdotool.waitForFinished());
+        QCOMPARE(xdotool.exitCode(), 0);
+        QTRY_VERIFY2(fresh.x() < 0, qPrintable(QString("at %1,%2").arg(fresh.x()).arg(fresh.y())));
+        // The X server agrees once everything the game asked for is through.
+        QProcess xwininfo;
+        xwininfo.start("xwininfo", {"-id", QString::number(fresh.winId())});
+        QVERIFY(xwininfo.waitForFinished());
+        QCoreApplication::processEvents();
+        QVERIFY2(xwininfo.readAllStandardOutput().contains("Absolute upper-left X:  -"), "the window went back");
+        QVERIFY(fresh.x() < 0);
+    }
 };
 
 int main(int argc, char** argv)

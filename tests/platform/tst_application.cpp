@@ -3,6 +3,7 @@
 #include "application.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -53,24 +54,50 @@ public:
 class ApplicationTest : public QObject {
     Q_OBJECT
 private slots:
+    // The shared table: the page's error box says the same.
     void fullStopRule_data()
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Disk full" << "Disk full.";
-        QTest::newRow("digit") << "Error 42" << "Error 42.";
-        QTest::newRow("full stop kept") << "Done." << "Done.";
-        QTest::newRow("question mark sorts after") << "Why?" << "Why?.";
-        QTest::newRow("bang sorts before") << "Stop!" << "Stop!";
-        QTest::newRow("bracket sorts before") << "Failed (twice)" << "Failed (twice)";
-        QTest::newRow("hyphen sorts before") << "Half-" << "Half-";
-        QTest::newRow("empty") << "" << "";
+        QFile file(QStringLiteral(DORVANE_TEST_DATA "/error-box.tsv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            const QStringList cells = QString::fromUtf8(line).split(QLatin1Char('\t'));
+            QCOMPARE(cells.size(), 3);
+            QTest::newRow(qPrintable(cells[0])) << cells[1] << cells[2];
+        }
     }
 
     void fullStopRule()
     {
         QFETCH(QString, message);
         QTEST(dorvane::platform::errorBoxText(message), "shown");
+    }
+
+    // The program's title, on every system: the error box's caption.
+    void titleRule_data()
+    {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("as shipped") << R"(C:\Program Files\Dorvane\dorvane.exe)" << "dorvane";
+        QTest::newRow("capitals") << R"(C:\Games\DORVANE.EXE)" << "Dorvane";
+        QTest::newRow("mixed case") << R"(C:\Games\PuzzleBox.exe)" << "Puzzlebox";
+        QTest::newRow("first full stop") << R"(C:\Games\Dorvane.Setup.1.exe)" << "Dorvane";
+        QTest::newRow("full stop in a folder") << R"(C:\My.Games\Dorvane.exe)" << "Dorvane";
+        QTest::newRow("forward slashes") << "D:/games/DorVane.exe" << "Dorvane";
+        QTest::newRow("no extension") << R"(C:\Games\DORVANE)" << "Dorvane";
+        QTest::newRow("name starts with a full stop") << R"(C:\Games\.dorvane.exe)" << "";
+        QTest::newRow("no folder") << "Game.exe" << "Game";
+        QTest::newRow("a Linux program") << "/usr/games/dorvane" << "dorvane";
+        QTest::newRow("a Linux build") << "/home/me/Dorvane.d/build/DorVane.bin" << "Dorvane";
+    }
+
+    void titleRule()
+    {
+        QFETCH(QString, executable);
+        QTEST(dorvane::platform::titleFromFileName(executable), "title");
     }
 
     void handlerErrorShowsBoxAndGoesOn()
@@ -82,7 +109,8 @@ private slots:
         dorvane::platform::runHandler([&] { after = true; });
         QVERIFY(box.shown);
         QCOMPARE(box.text, QString("The keypad jammed."));
-        QCOMPARE(box.title, QCoreApplication::applicationName());
+        QCOMPARE(box.title, dorvane::platform::titleFromFileName(QCoreApplication::applicationFilePath()));
+        QCOMPARE(box.title, QString("tst_application"));
         QCOMPARE(box.icon, QMessageBox::Critical);
         QVERIFY(after);
     }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "browsercatcher.h"
 
-#include "shell_win.h"
+#include "windows/shellcall.h"
 
 #include <QString>
 

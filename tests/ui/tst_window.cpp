@@ -122,11 +122,17 @@ class WindowTest : public QObject, private WindowFixture {
     {
         memo()->setFocus();
         memo()->moveCursor(QTextCursor::End);
+        // \S in a shared table is a line break typed with Shift+Enter.
         const QStringList lines = text.split('\n');
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (i > 0)
                 QTest::keyClick(memo(), Qt::Key_Return);
-            QTest::keyClicks(memo(), lines[i]);
+            const QStringList parts = lines[i].split(QStringLiteral("\\S"));
+            for (qsizetype j = 0; j < parts.size(); ++j) {
+                if (j > 0)
+                    QTest::keyClick(memo(), Qt::Key_Return, Qt::ShiftModifier);
+                QTest::keyClicks(memo(), parts[j]);
+            }
         }
     }
 
@@ -307,6 +313,24 @@ private slots:
         QCOMPARE(sounds, QStringList{"balloon.wav"});
     }
 
+    // Ctrl+Q quits where the desktop has that key (Linux); elsewhere it does nothing.
+    void quitKeys()
+    {
+        const QKeySequence quit = dorvane::platform::quitKeys();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        memo()->setFocus();
+        QTest::keyClick(memo(), Qt::Key_Q, Qt::ControlModifier);
+        if (quit.isEmpty()) {
+            QCoreApplication::processEvents();
+            QVERIFY(form->isVisible());
+            QCOMPARE(memo()->toPlainText(), puzzleText);
+        } else {
+            QCOMPARE(quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+            QTRY_VERIFY(!form->isVisible());
+        }
+    }
+
     void answerLabelFitsItsText()
     {
         play("8245");
@@ -327,7 +351,7 @@ private slots:
     {
         QFETCH(QString, typed);
         typeAtEnd(typed);
-        QCOMPARE(memo()->toPlainText(), puzzleText + typed);
+        QCOMPARE(memo()->toPlainText(), puzzleText + QString(typed).replace(QStringLiteral("\\S"), QStringLiteral("\n")));
         play("R");
         QCOMPARE(memo()->toPlainText(), puzzleText);
     }

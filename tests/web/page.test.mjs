@@ -122,11 +122,21 @@ async function play(page, clicks) {
   }
 }
 
+// \S in a shared table is a line break typed with Shift+Enter.
 async function typeAtEnd(page, text) {
   await page.focus('#Memo1');
   await page.$eval('#Memo1', (memo) => memo.setSelectionRange(memo.value.length, memo.value.length));
-  await page.keyboard.type(text);
+  const parts = text.split('\\S');
+  for (const [n, part] of parts.entries()) {
+    if (n > 0) {
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('Enter');
+      await page.keyboard.up('Shift');
+    }
+    await page.keyboard.type(part);
+  }
 }
+const typedText = (typed) => typed.replaceAll('\\S', '\n');
 
 // The layout, read the way the desktop reads it: each control's place on
 // the form, its caption, font and colour, enabled state, the tab order.
@@ -301,7 +311,7 @@ describe('the page', () => {
       test(name, async () => {
         await fresh();
         await typeAtEnd(page, typed);
-        assert.equal(await memoText(page), puzzle + typed);
+        assert.equal(await memoText(page), puzzle + typedText(typed));
         await play(page, 'R');
         assert.equal(await memoText(page), puzzle);
       });
@@ -383,10 +393,11 @@ describe('the page', () => {
       if (description) assert.equal(seen.description, description, selector);
     }
     assert.equal((await node('#ButtonM')).disabled, true);
-    // The answer is a status line: a screen reader hears it change.
-    const status = await node('#AnsLbl');
-    assert.equal(status.role, 'status');
-    assert.equal(JSON.stringify(status.children ?? []).includes('729 - 456 <> 183'), true);
+    // The answer label reads as it shows; what is heard as it changes is said once, in
+    // the status line (reader.test.mjs), not by the label as well.
+    const label = await node('#AnsLbl');
+    assert.notEqual(label.role, 'status');
+    assert.equal(JSON.stringify(label.children ?? []).includes('729 - 456 <> 183'), true);
   });
 
   test('the credit line opens the maker\'s page in a new tab, with no way back to the game', async () => {

@@ -4,13 +4,13 @@
 // shell call, the error box's caption and how the window first shows.
 
 #include "application.h"
-#include "application_win.h"
+#include "windows/startup.h"
 #include "dorvane_config.h"
-#include "fonts_win.h"
+#include "windows/face.h"
 #include "shell.h"
-#include "shell_win.h"
+#include "windows/shellcall.h"
 #include "sound.h"
-#include "sound_win.h"
+#include "windows/soundcall.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -203,27 +203,6 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(shellCalls.size(), 1);
         QVERIFY(title.isEmpty());
-    }
-
-    void titleRule_data()
-    {
-        QTest::addColumn<QString>("executable");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("as shipped") << R"(C:\Program Files\Dorvane\dorvane.exe)" << "dorvane";
-        QTest::newRow("capitals") << R"(C:\Games\DORVANE.EXE)" << "Dorvane";
-        QTest::newRow("mixed case") << R"(C:\Games\PuzzleBox.exe)" << "Puzzlebox";
-        QTest::newRow("first full stop") << R"(C:\Games\Dorvane.Setup.1.exe)" << "Dorvane";
-        QTest::newRow("full stop in a folder") << R"(C:\My.Games\Dorvane.exe)" << "Dorvane";
-        QTest::newRow("forward slashes") << "D:/games/DorVane.exe" << "Dorvane";
-        QTest::newRow("no extension") << R"(C:\Games\DORVANE)" << "Dorvane";
-        QTest::newRow("name starts with a full stop") << R"(C:\Games\.dorvane.exe)" << "";
-        QTest::newRow("no folder") << "Game.exe" << "Game";
-    }
-
-    void titleRule()
-    {
-        QFETCH(QString, executable);
-        QTEST(dorvane::platform::titleFromFileName(executable), "title");
     }
 
     // The box of an escaped error is captioned with this program's title.

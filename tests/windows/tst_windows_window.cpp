@@ -5,9 +5,9 @@
 // credit line hands the address to the shell, owned by the window.
 
 #include "dorvane_config.h"
-#include "fonts_win.h"
+#include "windows/face.h"
 #include "gamewindow.h"
-#include "shell_win.h"
+#include "windows/shellcall.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>

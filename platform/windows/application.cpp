@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Dorvane Games
 // SPDX-License-Identifier: MIT
 #include "application.h"
-#include "application_win.h"
+#include "windows/startup.h"
 
 #include <QWidget>
 
@@ -11,18 +11,16 @@
 
 namespace dorvane::platform {
 
-QString titleFromFileName(const QString& executable)
-{
-    QString name = executable.mid(qMax(executable.lastIndexOf(QLatin1Char('\\')), executable.lastIndexOf(QLatin1Char('/'))) + 1);
-    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
-    return name.left(1) + name.mid(1).toLower();
-}
-
 QString applicationTitle()
 {
     wchar_t path[MAX_PATH * 4];
     const DWORD length = GetModuleFileNameW(nullptr, path, DWORD(std::size(path)));
     return titleFromFileName(QString::fromWCharArray(path, int(length)));
+}
+
+QKeySequence quitKeys()
+{
+    return {};
 }
 
 void showAs(QWidget* window, int showCommand)

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Dorvane Games
 // SPDX-License-Identifier: MIT
 #include "fonts.h"
-#include "fonts_win.h"
+#include "windows/face.h"
 #include "faceswap.h"
 
 #include <QFontDatabase>

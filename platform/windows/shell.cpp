@@ -4,7 +4,7 @@
 // window, so that any message of its own comes up over the game.
 
 #include "shell.h"
-#include "shell_win.h"
+#include "windows/shellcall.h"
 
 #include <QApplication>
 #include <QUrl>

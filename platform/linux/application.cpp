@@ -6,11 +6,15 @@
 
 namespace dorvane::platform {
 
-// Qt's default: the executable's name, which is also the window's class
-// under X11.
+// The running executable's own file.
 QString applicationTitle()
 {
-    return QCoreApplication::applicationName();
+    return titleFromFileName(QCoreApplication::applicationFilePath());
+}
+
+QKeySequence quitKeys()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_Q);
 }
 
 // The window manager decides how a new window first shows.

@@ -4,7 +4,7 @@
 // carried as WAVE resources of the program.
 
 #include "sound.h"
-#include "sound_win.h"
+#include "windows/soundcall.h"
 #include "soundstart.h"
 
 namespace dorvane::platform {
