@@ -111,13 +111,20 @@ unzip -q "dist/dorvane-$version-win64.zip" -d "$stage/zip"
 python3 tools/notices.py json windows "$stage/zip/dorvane-$version-win64" --qt-record "$qt_record" >"$stage/windows.json"
 python3 tools/notices.py json web build/emscripten/site \
     --link-trace build/emscripten/web/dorvane_web.linked.txt >"$stage/web.json"
+qt_source=$(sed -n 's/^Version: //p' "$qt_record"/source/*.dsc)
+cat >"$stage/source.json" <<EOF
+{"components": [{"id": "qt6-base-source", "name": "qt6-base, Debian's source package of Qt Base",
+  "version": "$qt_source", "license": "NOASSERTION", "copyright": "NOASSERTION", "extracted": {},
+  "files": ["dorvane-$version/qt/source/"], "licence_files": [], "supplier": "Organization: Debian",
+  "source": "Debian source package qt6-base $qt_source"}]}
+EOF
 address=$(sed -n 's/^DORVANE_WEB_ADDRESS:[A-Z]*=//p' build/package/CMakeCache.txt)
 sbom=dist/dorvane-$version.spdx.json
 # The installer holds the zip's files; the source archive, Qt's source.
 python3 tools/sbom.py "$sbom" Dorvane "$version" "$address" \
     "dorvane_${version}_$arch.deb=-" \
     "dorvane-$version-win64.zip=$stage/windows.json" "dorvane-$version-win64.exe=$stage/windows.json" \
-    "dorvane-$version-web.tar.gz=$stage/web.json" "dorvane-$version-source.tar.xz=-"
+    "dorvane-$version-web.tar.gz=$stage/web.json" "dorvane-$version-source.tar.xz=$stage/source.json"
 (cd tests/release && npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
 node tests/release/validate-sbom.mjs "$sbom"
 
