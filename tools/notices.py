@@ -125,6 +125,8 @@ def spdx_term(word, names):
     if SPDX is None:
         SPDX = spdx_list()
     term = names.get(word, word)
+    # Debian writes a licence's variant worded for one author as NAME~AUTHOR.
+    term = names.get(term.split("~")[0], term.split("~")[0]) if "~" in term else term
     licence, _, exception = term.partition(" WITH ")
     if licence.lower() in SPDX and (not exception or exception.lower() in SPDX):
         return SPDX[licence.lower()] + (f" WITH {SPDX[exception.lower()]}" if exception else "")
