@@ -406,7 +406,7 @@ def main():
         for c in components:
             # What a licence with no SPDX identifier says, in the component's own words.
             own = [t for n, t in sorted(c["texts"].items()) if not re.fullmatch(r"[A-Za-z0-9.+-]+\.txt", n)
-                   or n.startswith("qt-")] or list(c["texts"].values())
+                   or n.startswith("qt-")] or list(c["texts"].values()) or [c["copyright"]]
             c["extracted"] = {term: own[0] for term in sorted(set(re.findall(r"LicenseRef-[A-Za-z0-9.-]+", c["license"])))}
             del c["texts"]
         json.dump({"components": components, "own": own_files}, sys.stdout, indent=1, sort_keys=True)
