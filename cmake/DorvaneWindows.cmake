@@ -82,6 +82,9 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/DorvaneCPackWindows.cmak
 # administrator to elevate and installs for everyone; anyone else installs
 # for themselves, into their documents, without being asked for a password.
 set(CPACK_NSIS_DEFINES "  Target amd64-unicode\n  RequestExecutionLevel highest")
+# No file times in the installer: CPack writes some of its files while packing,
+# and the same source should give the same installer.
+string(APPEND CPACK_NSIS_DEFINES "\n  SetDateSave off")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME Dorvane)
 set(CPACK_NSIS_DISPLAY_NAME Dorvane)
