@@ -17,9 +17,10 @@ if [ "${1:-}" = "--check" ]; then
     trap 'rm -rf "$work"' EXIT
     # Two folders of different names and depths: nothing of the path may show.
     first=$work/one second=$work/another/folder/two
+    commit=$(git rev-parse HEAD)
     for clone in "$first" "$second"; do
         git clone -q --no-hardlinks "$root" "$clone"
-        git -C "$clone" checkout -q "$(git rev-parse HEAD)"
+        git -C "$clone" checkout -q "$commit"
         echo "== releasing in $clone"
         "$clone/scripts/release.sh" >"$clone.log" 2>&1 || { tail -n 50 "$clone.log"; exit 1; }
     done
@@ -121,7 +122,8 @@ EOF
 address=$(sed -n 's/^DORVANE_WEB_ADDRESS:[A-Z]*=//p' build/package/CMakeCache.txt)
 sbom=dist/dorvane-$version.spdx.json
 # The installer holds the zip's files; the source archive, Qt's source.
-python3 tools/sbom.py "$sbom" Dorvane "$version" "$address" \
+developer=$(sed -n 's/^DORVANE_DEVELOPER_NAME:[A-Z]*=//p' build/package/CMakeCache.txt)
+python3 tools/sbom.py "$sbom" Dorvane "$version" "$address" "$developer" \
     "dorvane_${version}_$arch.deb=-" \
     "dorvane-$version-win64.zip=$stage/windows.json" "dorvane-$version-win64.exe=$stage/windows.json" \
     "dorvane-$version-web.tar.gz=$stage/web.json" "dorvane-$version-source.tar.xz=$stage/source.json"

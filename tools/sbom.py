@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 """Writes the release's SPDX 2.3 SBOM (JSON) from the same components as the notices.
 
-Usage: sbom.py OUT NAME VERSION ADDRESS ARTEFACT=COMPONENTS_JSON...
+Usage: sbom.py OUT NAME VERSION ADDRESS DEVELOPER ARTEFACT=COMPONENTS_JSON...
 Each ARTEFACT is a file in OUT's folder; COMPONENTS_JSON is what
 `notices.py json` says of it (or "-" for an artefact that holds only the
 game's own files). The time is SOURCE_DATE_EPOCH's, so the same release gives
@@ -30,22 +30,25 @@ def sha256(path):
 
 
 def main():
-    out, name, version, address = sys.argv[1:5]
+    out, name, version, address, developer = sys.argv[1:6]
     epoch = int(os.environ.get("SOURCE_DATE_EPOCH", "0"))
     created = datetime.datetime.fromtimestamp(epoch, datetime.timezone.utc).strftime("%Y-%m-%dT%H:%M:%SZ")
     folder = os.path.dirname(os.path.abspath(out))
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "notices.json"),
+              encoding="utf-8") as f:
+        own = json.load(f)["own"]
     address = address.rstrip("/") + "/"
     own_id = spdx_id(f"{name}-{version}")
     packages = [{
-        "SPDXID": own_id, "name": name, "versionInfo": version, "supplier": f"Organization: {name} Games",
+        "SPDXID": own_id, "name": name, "versionInfo": version, "supplier": f"Organization: {developer}",
         "downloadLocation": address, "homepage": address, "filesAnalyzed": False,
-        "licenseConcluded": "MIT", "licenseDeclared": "MIT", "copyrightText": f"Copyright (c) 2026 {name} Games",
+        "licenseConcluded": "MIT", "licenseDeclared": "MIT", "copyrightText": own["copyright"],
         "primaryPackagePurpose": "APPLICATION",
     }]
     relationships = []
     extracted = {}
     digests = []
-    for argument in sys.argv[5:]:
+    for argument in sys.argv[6:]:
         artefact, _, components_json = argument.partition("=")
         path = os.path.join(folder, artefact)
         digest = sha256(path)
@@ -53,7 +56,7 @@ def main():
         artefact_id = spdx_id(artefact)
         packages.append({
             "SPDXID": artefact_id, "name": artefact, "versionInfo": version, "packageFileName": artefact,
-            "supplier": f"Organization: {name} Games", "downloadLocation": address + artefact,
+            "supplier": f"Organization: {developer}", "downloadLocation": address + artefact,
             "filesAnalyzed": False, "checksums": [{"algorithm": "SHA256", "checksumValue": digest}],
             "licenseConcluded": "NOASSERTION", "licenseDeclared": "NOASSERTION", "copyrightText": "NOASSERTION",
             "primaryPackagePurpose": "ARCHIVE" if artefact.endswith((".zip", ".tar.gz", ".tar.xz")) else "INSTALL",
@@ -87,7 +90,7 @@ def main():
     document = {
         "spdxVersion": "SPDX-2.3", "dataLicense": "CC0-1.0", "SPDXID": "SPDXRef-DOCUMENT",
         "name": f"{name}-{version}", "documentNamespace": f"{address}spdx/{name.lower()}-{version}-{namespace}",
-        "creationInfo": {"created": created, "creators": [f"Organization: {name} Games", "Tool: dorvane-sbom.py"]},
+        "creationInfo": {"created": created, "creators": [f"Organization: {developer}", "Tool: dorvane-sbom.py"]},
         "packages": packages, "relationships": relationships,
     }
     if extracted:
