@@ -102,8 +102,11 @@ The Windows Qt that dorvane-$version-win64 carries was built from source/ (Debia
 qt6-base source package: dpkg-source -x source/*.dsc unpacks it) with the settings
 in configure-options.txt, by scripts/windows-qt.sh with cmake/windows-x86_64.cmake
 (both in this archive). built-files.json lists the source files built into each DLL.
-To relink the game with a Qt of your own, build it the same way and put its DLLs in
-place of those in the game's folder.
+On Debian 12 with scripts/setup.sh windows, this rebuilds it from this folder:
+    DORVANE_QT_SOURCE=qt/source scripts/windows-qt.sh
+To relink the game with a Qt of your own (changed or not), build it the same way
+and put its DLLs in place of those in the game's folder, or build the game against
+it (README.md, "On Windows").
 EOF
 pack "dist/dorvane-$version-source.tar.xz" "$stage" "dorvane-$version"
 

@@ -7,6 +7,8 @@
 # a cache folder named for what went into it, so the next run only prints it.
 # Usage: scripts/windows-qt.sh        (build if needed, print the folder)
 #        JOBS=4 scripts/windows-qt.sh (how many compilers run at once)
+#        DORVANE_QT_SOURCE=qt/source scripts/windows-qt.sh  (from the Debian source
+#            package in that folder, as a release's source archive has it, not apt)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 toolchain="$root/cmake/windows-x86_64.cmake"
@@ -49,26 +51,34 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 apt=(apt-get -q -o DPkg::Lock::Timeout=900)
 
-# apt-get source needs a deb-src entry: the same mirrors, suites and signing key as
-# the deb entries already there.
-sources=/etc/apt/sources.list.d/debian.sources
-if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base$'; then
-    if [ -f "$sources" ]; then
-        awk 'BEGIN { RS = ""; ORS = "\n\n" }
-             /(^|\n)Types:[^\n]*deb/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' \
-            "$sources" | "${sudo[@]}" tee /etc/apt/sources.list.d/dorvane-src.sources >/dev/null
-    else
-        grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' \
-            | "${sudo[@]}" tee /etc/apt/sources.list.d/dorvane-src.list >/dev/null
+if [ -z "${DORVANE_QT_SOURCE:-}" ]; then
+    # apt-get source needs a deb-src entry: the same mirrors, suites and signing key as
+    # the deb entries already there.
+    sources=/etc/apt/sources.list.d/debian.sources
+    if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base$'; then
+        if [ -f "$sources" ]; then
+            awk 'BEGIN { RS = ""; ORS = "\n\n" }
+                 /(^|\n)Types:[^\n]*deb/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' \
+                "$sources" | "${sudo[@]}" tee /etc/apt/sources.list.d/dorvane-src.sources >/dev/null
+        else
+            grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' \
+                | "${sudo[@]}" tee /etc/apt/sources.list.d/dorvane-src.list >/dev/null
+        fi
+        "${sudo[@]}" "${apt[@]}" update >&2
     fi
-    "${sudo[@]}" "${apt[@]}" update >&2
 fi
 
 work="$cache/qt6-windows-build-$key"
 rm -rf "$work"
 mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
-(cd "$work" && "${apt[@]}" source --only-source "qt6-base=$qt_version" >&2)
+if [ -n "${DORVANE_QT_SOURCE:-}" ]; then
+    # The source a release's source archive carries (its qt/source folder).
+    cp "$DORVANE_QT_SOURCE"/qt6-base_* "$work/"
+    (cd "$work" && dpkg-source -x qt6-base_*.dsc >&2)
+else
+    (cd "$work" && "${apt[@]}" source --only-source "qt6-base=$qt_version" >&2)
+fi
 source_dir="$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
 
 configure() {
