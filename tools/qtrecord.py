@@ -119,13 +119,27 @@ def main():
         deps = result.stdout.replace("\\\n", " ").partition(":")[2].split()
         return {os.path.realpath(os.path.join(entry["directory"], d)) for d in deps}
 
+    # After a build, ninja already knows what each object included.
+    known = {}
+    listed = subprocess.run(["ninja", "-C", build, "-t", "deps"], capture_output=True, text=True)
+    current = None
+    for line in listed.stdout.splitlines():
+        if line and not line.startswith(" ") and ": #deps" in line:
+            obj = os.path.normpath(os.path.join(build, line.split(": #deps")[0]))
+            current = known.setdefault(obj, set()) if "(VALID)" in line else None
+        elif line.strip() and current is not None:
+            current.add(os.path.realpath(os.path.join(build, line.strip())))
+
+    def included(obj):
+        return known.get(os.path.normpath(os.path.join(build, obj))) or preprocessed(obj)
+
     wanted = {}
     for target in linked:
         if target.endswith(".dll"):
             wanted[target] = list(members(target, set()))
     objects = sorted({obj for parts in wanted.values() for obj, _, _ in parts})
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
-        deps = dict(zip(objects, pool.map(preprocessed, objects)))
+        deps = dict(zip(objects, pool.map(included, objects)))
 
     record = {}
     for target, parts in sorted(wanted.items()):
