@@ -3,6 +3,7 @@
 #include "play.h"
 
 #include "format.h"
+#include "sounds.h"
 
 namespace dorvane {
 
@@ -62,10 +63,10 @@ void Play::KeyBtnClick(int Tag)
     int top, middle, bottom;
     if (Keys.CheckEquation(top, middle, bottom)) {
         view.ShowAnswer(answerOf(Format("%d - %d = %d", top, middle, bottom), true));
-        view.PlaySound("tada.wav");
+        view.PlaySound(std::string(sounds::cheer));
     } else {
         view.ShowAnswer(answerOf(Format("%d - %d <> %d", top, middle, bottom), false));
-        view.PlaySound("balloon.wav");
+        view.PlaySound(std::string(sounds::sigh));
     }
     FirstKey = 0;
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Dorvane Games
 // SPDX-License-Identifier: MIT
 #include "faceswap.h"
+#include "faces.h"
 
 #include <QEvent>
 #include <QFont>
@@ -10,7 +11,7 @@ namespace dorvane::platform {
 
 namespace {
 
-const QString classicFace = QStringLiteral("MS Sans Serif");
+const QString classicFace = QString::fromUtf8(faces::classic);
 
 bool namesClassicFace(const QFont& font)
 {

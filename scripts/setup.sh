@@ -29,11 +29,11 @@ case "${1:-play}" in
     # The benchmarks: Google Benchmark, and the start-up probe, an X client
     # watching a private Xvfb with the DAMAGE extension.
     bench) packages+=(libbenchmark-dev libx11-dev libxdamage-dev xvfb) ;;
-    # The web page: Emscripten, Python for the page's generator, and Chromium for its
-    # test; the notices read the SPDX licence list that reuse carries. A node from
-    # elsewhere may bring its own npm, which Debian's npm conflicts with: each is
-    # installed only when missing.
-    web) packages+=(emscripten python3 chromium reuse)
+    # The web page: Emscripten, Python for the page's generator, fonttools' pyftsubset (brotli
+    # for WOFF2) to cut the page's faces down, and Chromium for its test; the notices read
+    # the SPDX licence list that reuse carries. A node from elsewhere may bring its own npm,
+    # which Debian's npm conflicts with: each is installed only when missing.
+    web) packages+=(emscripten python3 fonttools python3-fonttools python3-brotli chromium reuse)
          command -v node >/dev/null || packages+=(nodejs)
          command -v npm >/dev/null || packages+=(npm) ;;
     # The game played under the Orca screen reader (tests/desktop/orca.sh).

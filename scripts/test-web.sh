@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh web
-# The browser driver, at the versions in the lockfile; it uses the system's Chromium.
+# The browser driver and terser (which minifies the page's script), at the
+# versions in the lockfile; the driver uses the system's Chromium.
 (cd tests/web && npm ci --ignore-scripts --no-audit --no-fund)
 cmake --preset emscripten
 cmake --build --preset emscripten

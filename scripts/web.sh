@@ -6,6 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh web
+# terser, which minifies the page's script, at the version in the lockfile.
+(cd tests/web && npm ci --ignore-scripts --no-audit --no-fund)
 cmake --preset emscripten
 cmake --build --preset emscripten --target dorvane_site
 exec node web/serve.mjs build/emscripten/site "${1:-0}"

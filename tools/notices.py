@@ -168,7 +168,12 @@ def component(cid, name, version, licence, copyright, files, texts, supplier, so
 def debian_components(rules, present, names):
     out = []
     for rule in rules:
-        files = [f for f in present if matches(f, rule["files"])]
+        patterns = list(rule["files"])
+        if rule.get("faces"):
+            with open(os.path.join(SOURCE, rule["faces"]), encoding="utf-8") as f:
+                bundled = json.load(f)["bundled"]
+            patterns += [entry["file"] for entry in bundled["faces"] + bundled["licences"]]
+        files = [f for f in present if matches(f, patterns)]
         if not files:
             continue
         package = rule["package"]
@@ -332,7 +337,10 @@ def work_out(kind, root, args):
         found = web_components(root, present, data, args.link_trace)
     covered = {f for c in found for f in c["files"]}
     own_files = [f for f in present if matches(f, own_patterns)]
-    stray = [f for f in present if f not in covered and f not in own_files]
+    # A server's compressed copy of a file is that file.
+    plain = {f: re.sub(r"\.(gz|br)$", "", f) for f in present}
+    stray = [f for f in present if plain[f] not in covered and plain[f] not in own_files
+             and not matches(plain[f], own_patterns)]
     return data, found, own_files, stray
 
 
@@ -415,6 +423,9 @@ def main():
     text = notices_text(args.kind, data, components, args.source_archive)
     if args.action == "write":
         shutil.rmtree(os.path.join(root, "licenses"), ignore_errors=True)  # none left from an earlier build
+        for stale in (NOTICES + ".gz", NOTICES + ".br"):  # a copy of an earlier one would be served
+            if os.path.exists(os.path.join(root, stale)):
+                os.remove(os.path.join(root, stale))
         if not os.path.isfile(os.path.join(root, "LICENSE.txt")):
             with open(os.path.join(SOURCE, data["own"]["license_file"]), encoding="utf-8") as f:
                 texts["LICENSE.txt"] = f.read()

@@ -3,26 +3,38 @@
 # SPDX-License-Identifier: MIT
 """Writes the web page's HTML and stylesheet from the window's Designer layout.
 
-Usage: uigen.py UI_FILE OUT_DIR --link NAME TEXT ADDRESS [--look CSS_FILE] [--description TEXT]
+Usage: uigen.py UI_FILE OUT_DIR --link NAME TEXT ADDRESS --faces FACES_JSON
+                [--look CSS_FILE] [--shown DIR] [--description TEXT]
 
 Every widget class and property of the layout must be known here: anything
 else stops the build, so the page never silently drops a part of the window.
 The named clickable label becomes a link with the given text and address.
 Besides the window's controls the page has a level-one heading and a polite
 status line for screen readers (both unseen), and the window's error box.
-The page has one stylesheet, dorvane.css: the controls' look (--look), then
-where each control stands, so the first paint waits for one request only.
+The page has one stylesheet, dorvane.css: the controls' look (--look), the
+page's own faces (--faces), then where each control stands, and how the same
+controls fall into one column where the window is wider than the screen.
+--shown writes, for each weight of the bundled face, the characters the page
+shows in it (shown-normal.txt, shown-bold.txt), for the face's cutting-down.
 """
 
 import argparse
 import html
+import json
 import sys
 import xml.etree.ElementTree as ET
 
-# The stand-ins for the layout's classic face, as the desktop window uses.
-FONT_FALLBACKS = {
-    "MS Sans Serif": ['"Liberation Sans Narrow"', '"Arial Narrow"', '"Helvetica Neue"', "Arial", "sans-serif"],
-}
+# The face stand-ins, read from the faces file (--faces): the classic face's
+# name and the page's families for it, the bundled one first.
+FACES = {"classic": None, "families": []}
+
+# In the one column: no text smaller than this, so that a phone's browser does
+# not zoom into the text box when it takes the focus; no key or button smaller
+# than a finger's target; the keypad's keys this size, this far apart.
+COLUMN_TEXT_PX = 16
+COLUMN_KEY_PX = 48
+COLUMN_TARGET_PX = 44
+COLUMN_GAP_PX = 12
 
 # What each widget class becomes on the page.
 CLASSES = {
@@ -38,10 +50,16 @@ CLASSES = {
 
 # Properties of which the page knows one value, and the style that value means.
 ONE_VALUE = {
-    "alignment": ("Qt::AlignCenter", "text-align: center"),
-    "verticalScrollBarPolicy": ("Qt::ScrollBarAlwaysOff", "overflow: hidden"),
-    "horizontalScrollBarPolicy": ("Qt::ScrollBarAlwaysOff", "overflow: hidden"),
-    "lineWrapMode": ("QPlainTextEdit::WidgetWidth", "white-space: pre-wrap"),
+    "alignment": ("Qt::AlignCenter", ["text-align: center"]),
+    "lineWrapMode": ("QPlainTextEdit::WidgetWidth", ["white-space: pre-wrap"]),
+}
+
+# A text box's scroll bars: none shows, yet the text scrolls by wheel, touch,
+# keys and the caret, as the window's does.
+TEXT_BOXES = ("QPlainTextEdit", "MemoEdit")
+SCROLL_BARS = {
+    "verticalScrollBarPolicy": ("Qt::ScrollBarAlwaysOff", ["overflow-y: auto", "scrollbar-width: none"]),
+    "horizontalScrollBarPolicy": ("Qt::ScrollBarAlwaysOff", ["overflow-x: auto", "scrollbar-width: none"]),
 }
 
 
@@ -127,7 +145,11 @@ class Font:
         return font
 
     def css(self):
-        families = [f'"{self.family}"'] + FONT_FALLBACKS.get(self.family, ["sans-serif"])
+        if self.family == FACES["classic"]:
+            families = FACES["families"]
+        else:
+            families = [self.family, "sans-serif"]
+        families = [f if f in ("sans-serif", "serif") else f'"{f}"' for f in families]
         return [
             f"font-family: {', '.join(families)}",
             f"font-size: {self.pixels}px",
@@ -191,11 +213,11 @@ def apply_property(control, prop, parent_font):
             control.min_height = height
         else:
             control.max_height = height
-    elif name in ONE_VALUE:
-        wanted, style = ONE_VALUE[name]
+    elif name in ONE_VALUE or (name in SCROLL_BARS and control.cls in TEXT_BOXES):
+        wanted, style = ONE_VALUE.get(name) or SCROLL_BARS[name]
         if enum_of(prop, w) != wanted:
             fail(w, f"{name} {enum_of(prop, w)} is not known to the page")
-        control.css.append(style)
+        control.css += style
     elif name == "tabChangesFocus":
         # A text area of the page always leaves Tab to the focus chain.
         if not bool_of(prop, w):
@@ -309,8 +331,94 @@ def css_rules(controls):
         if c.colour:
             decl.append(f"color: {c.colour}")
         decl += dict.fromkeys(c.css)  # once each, in the order met
-        rules.append(f"#{c.name} {{\n" + "".join(f"  {d};\n" for d in decl) + "}\n")
+        rules.append(rule(f"#{c.name}", decl))
+        if "scrollbar-width: none" in c.css:
+            rules.append(rule(f"#{c.name}::-webkit-scrollbar", ["display: none"]))  # for browsers without scrollbar-width
     return "".join(rules)
+
+
+def rule(selector, declarations, indent=""):
+    return f"{indent}{selector} {{\n" + "".join(f"{indent}  {d};\n" for d in declarations) + f"{indent}}}\n"
+
+
+def column_rules(form, leaves):
+    """The same controls in one column, for a screen narrower than the window:
+    the text box, the answer, the keypad in its own grid, the other buttons
+    side by side, then the rest of the form's column (the credit line)."""
+    text_boxes = [c for c in leaves if c.cls in TEXT_BOXES]
+    labels = [c for c in leaves if c.cls == "QLabel"]
+    keys = [c for c in leaves if c.cls == "KeyButton"]
+    if not keys:
+        fail(form.name, "a window without keys is not known to the page's column")
+    key_sizes = {k.place[2:] for k in keys}
+    if len(key_sizes) != 1:
+        fail(form.name, "keys of different sizes are not known to the page's column")
+    # The keypad: the keys, and the buttons of their size on their rows and columns (the signs).
+    buttons = [c for c in leaves if c.cls == "QPushButton"]
+    pad = keys + [b for b in buttons if b.place[2:] in key_sizes]
+    columns = sorted({c.place[0] for c in pad})
+    rows = sorted({c.place[1] for c in pad})
+    others = sorted((b for b in buttons if b not in pad), key=lambda b: (b.place[1], b.place[0]))
+    rest = [c for c in leaves if c not in text_boxes + labels + pad + others]
+    for c in rest:
+        if not getattr(c, "in_layout", False):
+            fail(c.name, "has no place in the page's column")
+
+    width = len(columns)
+    full = "grid-column: 1 / -1"
+    placed = {}
+    row = 1
+    for c in text_boxes:
+        placed[c.name] = [full, f"grid-row: {row}", "height: 50vh", "min-height: 10em"]
+        row += 1
+    for c in labels:
+        placed[c.name] = [full, f"grid-row: {row}", "min-width: 0", "min-height: 1.25em", "height: auto",
+                          "line-height: 1.25", "white-space: pre-wrap", "text-align: center"]
+        row += 1
+    for c in pad:
+        placed[c.name] = [f"grid-column: {columns.index(c.place[0]) + 2}", f"grid-row: {row + rows.index(c.place[1])}",
+                          f"height: {COLUMN_KEY_PX}px"]
+    row += len(rows)
+    # Side by side across the keypad's width where they share it evenly, else one a row.
+    span = width // len(others) if others and width % len(others) == 0 else width
+    for n, c in enumerate(others):
+        at = 2 + (n * span) % width
+        placed[c.name] = [f"grid-column: {at} / span {span}", f"grid-row: {row + (n * span) // width}",
+                          "height: auto", f"min-height: {COLUMN_TARGET_PX}px"]
+    row += -(-len(others) * span // width)
+    for c in rest:
+        placed[c.name] = [full, f"grid-row: {row}", "height: auto", "line-height: 1.25", "white-space: normal",
+                          f"padding: {(COLUMN_TARGET_PX - 20) // 2}px 0"]
+        row += 1
+
+    form_decl = ["width: auto", "height: auto", "overflow: visible", "display: grid",
+                 f"grid-template-columns: minmax(0, 1fr) repeat({width}, {COLUMN_KEY_PX}px) minmax(0, 1fr)",
+                 f"gap: {COLUMN_GAP_PX}px", "padding: 8px", "box-sizing: border-box"]
+    out = [rule("#Form1", form_decl, "  "), rule("#Form1 > *", ["position: static", "width: auto"], "  ")]
+    for c in leaves:
+        size = max(COLUMN_TEXT_PX, c.font.pixels)
+        out.append(rule(f"#{c.name}", placed[c.name] + [f"font-size: {size}px"], "  "))
+    # The error box reads as the column does.
+    out.append(rule("#ErrorBox", [f"font-size: {max(COLUMN_TEXT_PX, form.font.pixels)}px"], "  "))
+    return "".join(out)
+
+
+def face_rules(bundled):
+    """The page's own faces: named first, the first paint waits for them (they are preloaded)."""
+    return "".join(rule("@font-face", [
+        f'font-family: "{bundled["family"]}"', f'src: url("{face["file"]}") format("woff2")',
+        f"font-weight: {face['weight']}", "font-style: normal", "font-display: block"])
+        for face in bundled["faces"])
+
+
+def shown_characters(controls, links):
+    """What the page shows in each weight, from the layout's own texts."""
+    shown = {}
+    for c in controls:
+        text = links[c.name][0] if c.name in links else c.text or ""
+        weight = "bold" if c.font.bold else "normal"
+        shown.setdefault(weight, set()).update(ch for ch in text if ch.isprintable())
+    return shown
 
 
 def attributes(c, extra=()):
@@ -341,10 +449,11 @@ def html_of(c, link):
 
 
 CSP = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; "
-       "connect-src 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none'; form-action 'none'")
+       "font-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none'; "
+       "form-action 'none'")
 
 
-def page(form, controls, tab_order, links, description):
+def page(form, controls, tab_order, links, faces, description):
     by_name = {c.name: c for c in controls}
     for name in tab_order:
         if name not in by_name:
@@ -358,6 +467,8 @@ def page(form, controls, tab_order, links, description):
     body = "\n".join("    " + html_of(c, links.get(c.name)) for c in ordered)
     title = html.escape(getattr(form, "title", form.name))
     meta = f'\n  <meta name="description" content="{html.escape(description)}">' if description else ""
+    preloads = "".join(f'  <link rel="preload" href="{html.escape(face["file"])}" as="font" type="font/woff2" crossorigin>\n'
+                       for face in faces)
     # The script ends the body and is not deferred: it runs once it and the stylesheet are in,
     # so the game gets going before the page's DOMContentLoaded work rather than after it.
     return f"""<!DOCTYPE html>
@@ -372,16 +483,14 @@ def page(form, controls, tab_order, links, description):
   <link rel="license" href="THIRD-PARTY-NOTICES.txt">
   <link rel="icon" href="icon-192.png">
   <link rel="stylesheet" href="dorvane.css">
-  <link rel="preload" href="dorvane_web.wasm" as="fetch" type="application/wasm" crossorigin>
+{preloads}  <link rel="preload" href="dorvane_web.wasm" as="fetch" type="application/wasm" crossorigin>
 </head>
 <body>
-  <div id="screen">
   <main id="Form1" aria-label="{title}">
     <h1 class="unseen">{title}</h1>
 {body}
     <div id="Spoken" class="unseen" role="status"></div>
   </main>
-  </div>
   <dialog id="ErrorBox" role="alertdialog" aria-labelledby="ErrorCaption" aria-describedby="ErrorText">
     <div id="ErrorCaption">{title}</div>
     <div id="ErrorIcon" aria-hidden="true"></div>
@@ -401,7 +510,14 @@ def main():
     parser.add_argument("--link", nargs=3, action="append", default=[], metavar=("NAME", "TEXT", "ADDRESS"))
     parser.add_argument("--look", help="the hand-written CSS of the controls' look, put first")
     parser.add_argument("--description", default="", help="the page's description for search engines")
+    parser.add_argument("--faces", required=True, help="the faces file: the stand-ins and the bundled face")
+    parser.add_argument("--shown", help="the folder for the characters shown in each weight")
     args = parser.parse_args()
+    with open(args.faces, encoding="utf-8") as f:
+        faces = json.load(f)
+    bundled = faces["bundled"]
+    FACES["classic"] = faces["classic"]
+    FACES["families"] = [bundled["family"]] + faces["standIns"]["web"]
     root = ET.parse(args.ui).getroot()
     for child in root:
         if child.tag not in ("class", "widget", "customwidgets", "tabstops", "connections", "resources"):
@@ -427,17 +543,29 @@ def main():
     if args.look:
         with open(args.look, encoding="utf-8") as f:
             look = f.read().rstrip("\n") + "\n\n"
+    leaves = [c for c in controls if c is not form and c.cls not in ("QWidget", "QScrollArea")]
     css = look + (f"/* Made from {args.ui.rsplit('/', 1)[-1]} by uigen.py: edit the layout, not this file. */\n"
-           f"#Form1 {{\n  width: {w}px;\n  height: {h}px;\n" + "".join(f"  {d};\n" for d in form.font.css()) + "}\n"
+           + face_rules(bundled)
+           + rule("#Form1", [f"width: {w}px", f"height: {h}px"] + form.font.css())
            # The error box speaks in the window's font.
-           + "#ErrorBox {\n" + "".join(f"  {d};\n" for d in form.font.css()) + "}\n"
-           + css_rules([c for c in controls if c is not form and c.cls not in ("QWidget", "QScrollArea")]))
-    # Both made before either is written: a refused layout leaves no half page.
-    index = page(form, controls, tab_order, links, args.description)
+           + rule("#ErrorBox", form.font.css())
+           + css_rules(leaves)
+           + f"/* Where the window is wider than the screen (a phone, a high zoom): one column. */\n"
+           + f"@media (max-width: {w - 0.02}px) {{\n" + column_rules(form, leaves) + "}\n")
+    # All made before any is written: a refused layout leaves no half page.
+    index = page(form, controls, tab_order, links, bundled["faces"], args.description)
+    shown = shown_characters(leaves, links)
+    unknown = set(shown) - {face["weight"] for face in bundled["faces"]}
+    if unknown:
+        fail(args.faces, f"the bundled face has no {', '.join(sorted(unknown))} weight the page shows")
     with open(f"{args.out}/index.html", "w", encoding="utf-8") as f:
         f.write(index)
     with open(f"{args.out}/dorvane.css", "w", encoding="utf-8") as f:
         f.write(css)
+    if args.shown:
+        for face in bundled["faces"]:
+            with open(f"{args.shown}/shown-{face['weight']}.txt", "w", encoding="utf-8") as f:
+                f.write("".join(sorted(shown.get(face["weight"], ()))) + "\n")
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 
 #include "errorbox.h"
 #include "play.h"
+#include "sounds.h"
 #include "textlines.h"
 
 #include <emscripten.h>
@@ -14,6 +15,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -119,6 +121,13 @@ const char* withMemo(const char* text, Handler handler)
     return taken ? g.memo.c_str() : text;
 }
 
+// The last sound made for the page, until it has copied it out.
+std::vector<float>& rendered()
+{
+    static std::vector<float> samples;
+    return samples;
+}
+
 } // namespace
 
 extern "C" {
@@ -157,6 +166,24 @@ EMSCRIPTEN_KEEPALIVE const char* KeyCaption(int button)
     static std::string caption;
     caption = game().keys[button - 1].Caption();
     return caption.c_str();
+}
+
+// The named sound's samples, made when the page first plays it; the page
+// copies them out (RenderedSamples of them) before it makes the next one.
+EMSCRIPTEN_KEEPALIVE const float* RenderSound(const char* name)
+{
+    rendered() = dorvane::sounds::render(name);
+    return rendered().data();
+}
+
+EMSCRIPTEN_KEEPALIVE int RenderedSamples()
+{
+    return int(rendered().size());
+}
+
+EMSCRIPTEN_KEEPALIVE int SoundRate()
+{
+    return dorvane::sounds::rate;
 }
 
 } // extern "C"

@@ -13,66 +13,74 @@
     .catch(() => fetch('dorvane_web.wasm').then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
 
   const byId = (id) => document.getElementById(id);
-  const form = byId('Form1');
   const memo = byId('Memo1');
   const answer = byId('AnsLbl');
   const solveButton = byId('SolveBtn');
   const keys = Array.from({ length: 9 }, (_, n) => byId(`Button${n + 1}`));
 
-  // Sounds by name from the game's own files; any other name beeps, and a
-  // new sound cuts off the one still playing.
+  // The game, once its WebAssembly is ready; until then what the player
+  // clicks waits for it, in order. While a click waits the text box takes no
+  // typing, so the click meets the text the player left before it.
+  let game = null;
+  const waiting = [];
+  const whenReady = (action) => () => {
+    if (game) {
+      action();
+      return;
+    }
+    waiting.push(action);
+    memo.readOnly = true;
+  };
+
+  // The game's sounds, made by the game's own C++ the first time each plays;
+  // any other name plays the beep (the C++ knows which), and a new sound cuts
+  // off the one still playing.
   const speaker = (() => {
-    const files = ['tada.wav', 'balloon.wav', 'beep.wav'];
     const buffers = new Map();
-    let context = null;
+    let context; // made on the player's first touch of the page; null: no sound here
     let playing = null;
-    // A browser lets sound start only after the player has touched the page.
+    // A browser lets sound start only after the player has touched the page,
+    // and making the context takes some milliseconds: both wait for the touch.
     const wake = () => {
-      if (context?.state === 'suspended') context.resume().catch(() => {});
-    };
-    return {
-      // After the game is ready, in a task of its own: making the audio
-      // context takes several milliseconds.
-      load() {
+      if (context === undefined) {
         try {
           context = new AudioContext();
         } catch {
-          return; // no sound on this browser: play goes on
+          context = null; // no sound on this browser: play goes on
         }
-        for (const type of ['pointerdown', 'keydown', 'touchstart']) {
-          addEventListener(type, wake, { capture: true, passive: true });
-        }
-        for (const file of files) {
-          fetch(`sounds/${file}`)
-            .then((response) => response.arrayBuffer())
-            .then((data) => context.decodeAudioData(data))
-            .then((buffer) => buffers.set(file, buffer))
-            .catch(() => {});
-        }
-      },
+      }
+      if (context?.state === 'suspended') context.resume().catch(() => {});
+    };
+    for (const type of ['pointerdown', 'keydown', 'touchstart']) {
+      addEventListener(type, wake, { capture: true, passive: true });
+    }
+    const render = (name) => {
+      const size = game.lengthBytesUTF8(name) + 1;
+      const place = game._malloc(size);
+      game.stringToUTF8(name, place, size);
+      const samples = game._RenderSound(place) >> 2;
+      game._free(place);
+      const count = game._RenderedSamples();
+      const buffer = context.createBuffer(1, count, game._SoundRate());
+      buffer.copyToChannel(game.HEAPF32.subarray(samples, samples + count), 0);
+      return buffer;
+    };
+    return {
       play(name) {
-        const buffer = buffers.get(name) ?? buffers.get('beep.wav');
-        if (!buffer) return;
         wake();
+        if (!context) return;
+        if (!buffers.has(name)) buffers.set(name, render(name));
         if (playing) playing.stop();
         playing = null;
         // Kept only once it plays: a sound that failed to start is no sound to stop.
         const source = context.createBufferSource();
-        source.buffer = buffer;
+        source.buffer = buffers.get(name);
         source.connect(context.destination);
         source.start();
         playing = source;
       },
     };
   })();
-
-  // The whole window shows on a narrow screen, scaled the same both ways.
-  const room = byId('screen');
-  const fit = () => {
-    form.style.zoom = '';
-    const scale = Math.min(1, room.clientWidth / form.offsetWidth, innerHeight / form.offsetHeight);
-    if (scale < 1) form.style.zoom = String(scale);
-  };
 
   // What a screen reader hears of the play, politely: the status line holds
   // the last thing said. Each message comes in a new paragraph, so that the
@@ -127,8 +135,36 @@
     },
   };
 
+  const showKeys = () => {
+    keys.forEach((key, n) => {
+      key.textContent = game.UTF8ToString(game._KeyCaption(n + 1));
+    });
+  };
+
+  // Hands the text to a handler and shows the text it leaves in the text
+  // box, the player's cursor kept where it was or at the new end.
+  const withMemo = (handler, text = memo.value) => {
+    const size = game.lengthBytesUTF8(text) + 1;
+    const place = game._malloc(size);
+    game.stringToUTF8(text, place, size);
+    const left = game.UTF8ToString(handler(place));
+    game._free(place);
+    if (left !== text) {
+      const { selectionStart, selectionEnd } = memo;
+      memo.value = left;
+      memo.setSelectionRange(Math.min(selectionStart, left.length), Math.min(selectionEnd, left.length));
+    }
+    showKeys();
+  };
+
+  // A slow start says so after a moment; a normal one shows nothing.
+  const starting = setTimeout(() => {
+    answer.textContent = 'Starting…';
+  }, 1000);
+
   // Without its WebAssembly the page cannot play: say so where the answer goes.
   const failed = (error) => {
+    clearTimeout(starting);
     answer.textContent = 'The game could not start in this browser.';
     console.error(error);
   };
@@ -139,55 +175,34 @@
       compiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => instantiated(instance), failed);
       return {}; // the exports come later, through instantiated
     },
-  }).then((game) => {
-    const showKeys = () => {
-      keys.forEach((key, n) => {
-        key.textContent = game.UTF8ToString(game._KeyCaption(n + 1));
-      });
-    };
-
-    // Hands the text box's text to a handler and shows the text it leaves,
-    // the player's cursor kept where it was or at the new end.
-    const withMemo = (handler) => {
-      const text = memo.value;
-      const size = game.lengthBytesUTF8(text) + 1;
-      const place = game._malloc(size);
-      game.stringToUTF8(text, place, size);
-      const left = game.UTF8ToString(handler(place));
-      game._free(place);
-      if (left !== text) {
-        const { selectionStart, selectionEnd } = memo;
-        memo.value = left;
-        memo.setSelectionRange(Math.min(selectionStart, left.length), Math.min(selectionEnd, left.length));
-      }
-      showKeys();
-    };
-
-    keys.forEach((key, n) => {
-      key.addEventListener('click', () => {
-        game._KeyBtnClick(n + 1);
-        showKeys();
-      });
-    });
-    solveButton.addEventListener('click', () => withMemo(game._SolveBtnClick));
-    byId('ResetBtn').addEventListener('click', () => withMemo(game._ResetBtnClick));
-
-    withMemo(game._FormActivate);
+  }).then((module) => {
+    game = module;
+    clearTimeout(starting);
+    // The puzzle's lines are counted as the page brought them: what the
+    // player typed before now is theirs, below or inside it.
+    withMemo(game._FormActivate, memo.defaultValue);
     // A screen reader reads the new page itself: the start needs no announcement.
     spoken.replaceChildren();
+    for (const action of waiting.splice(0)) action();
+    memo.readOnly = false;
     document.documentElement.dataset.state = 'ready';
   });
   started.catch(failed);
 
-  // Layout is done by now or due for the first frame anyway; the game's start is already under way.
-  addEventListener('resize', fit);
-  fit();
+  keys.forEach((key, n) => {
+    key.addEventListener('click', whenReady(() => {
+      game._KeyBtnClick(n + 1);
+      showKeys();
+    }));
+  });
+  solveButton.addEventListener('click', whenReady(() => withMemo(game._SolveBtnClick)));
+  byId('ResetBtn').addEventListener('click', whenReady(() => withMemo(game._ResetBtnClick)));
   // The text box has the focus, as in the window (autofocus would lay the page out before its stylesheet).
   memo.focus();
 
-  // Sounds and offline play wait until the game is ready, each in a later task.
-  started.then(() => setTimeout(() => {
-    speaker.load();
+  // Offline play is set up once the game is ready and the page is idle.
+  const idle = window.requestIdleCallback ?? ((task) => setTimeout(task, 100));
+  started.then(() => idle(() => {
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
   }), () => {});
 })();

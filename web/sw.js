@@ -3,15 +3,19 @@
 'use strict';
 // Keeps the page playable offline: everything it needs is stored at the
 // first visit; a fresh copy from the server wins whenever there is one.
+// The build fills in the files and names the store after their contents.
 
-const STORE = 'dorvane-2';
-const FILES = [
-  './', 'index.html', 'dorvane.css', 'dorvane_web.js', 'dorvane_web.wasm',
-  'sounds/tada.wav', 'sounds/balloon.wav', 'sounds/beep.wav', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
-];
+const STORE = 'dorvane-@VERSION@';
+const FILES = ['@FILES@'];
 
+// The page has just fetched most of these: they come from the browser's own
+// cache, not again over the wire (the rest come once).
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(STORE).then((store) => store.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(
+    caches.open(STORE)
+      .then((store) => store.addAll(FILES.map((file) => new Request(file, { cache: 'force-cache' }))))
+      .then(() => self.skipWaiting()),
+  );
 });
 
 self.addEventListener('activate', (event) => {
@@ -21,6 +25,13 @@ self.addEventListener('activate', (event) => {
       .then(() => self.clients.claim()),
   );
 });
+
+// The page itself is stored as './', whichever name it was asked by.
+const stored = (request) => {
+  const url = new URL(request.url);
+  if (url.pathname.endsWith('/index.html')) url.pathname = url.pathname.slice(0, -'index.html'.length);
+  return caches.match(url.href, { ignoreSearch: true });
+};
 
 self.addEventListener('fetch', (event) => {
   const request = event.request;
@@ -34,6 +45,6 @@ self.addEventListener('fetch', (event) => {
         }
         return response;
       })
-      .catch(() => caches.match(request, { ignoreSearch: true }).then((stored) => stored ?? Promise.reject(new Error('offline')))),
+      .catch(() => stored(request).then((found) => found ?? Promise.reject(new Error('offline')))),
   );
 });

@@ -6,6 +6,7 @@
 #include "speaker.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QPointer>
@@ -20,7 +21,7 @@
 namespace {
 
 const QString soundFolder = QStringLiteral(":/sounds/");
-const QString defaultSound = QStringLiteral("beep.wav");
+const QString defaultSound = QStringLiteral(DORVANE_FALLBACK_SOUND);
 
 // Whether a sound server answers now, found the way Qt Multimedia finds it
 // (the same client library and settings), within half a second at most.
@@ -64,8 +65,8 @@ public:
     {
         if (!serverFound())
             return;
-        for (const char* name : {"tada.wav", "balloon.wav", "beep.wav"})
-            effectFor(QString::fromLatin1(name));
+        for (const QString& name : QDir(soundFolder).entryList(QDir::Files))
+            effectFor(name);
     }
 
     void play(const QString& name)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "fonts.h"
 #include "windows/face.h"
+#include "faces.h"
 #include "faceswap.h"
 
 #include <QFontDatabase>
@@ -9,23 +10,15 @@
 
 namespace dorvane::platform {
 
-namespace {
-
 // Windows carries "MS Sans Serif" as a bitmap face without the layout's 11
 // pixel size: Qt would take the next size up and the puzzle text would break
-// its lines elsewhere. "Microsoft Sans Serif" is the same design drawn to any
-// size; without it, a narrow face keeps the lines, and a plain one at least
-// keeps the window readable.
-const QStringList standIns = {
-    QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans Narrow"),
-    QStringLiteral("Arial Narrow"), QStringLiteral("Tahoma"), QStringLiteral("Arial"),
-};
-
-} // namespace
-
+// its lines elsewhere. The list (faces.h) starts with "Microsoft Sans Serif",
+// the same design drawn to any size; without it, a narrow face keeps the
+// lines, and a plain one at least keeps the window readable.
 QString windowFace(const QStringList& installed)
 {
-    for (const QString& face : standIns) {
+    for (const char* standIn : faces::standIns) {
+        const QString face = QString::fromUtf8(standIn);
         if (installed.contains(face, Qt::CaseInsensitive))
             return face;
     }

@@ -80,19 +80,26 @@ class Web(Case, unittest.TestCase):
 
     def test_the_runtime_as_linked(self):
         names = " ".join(self.headings())
-        for part in ("musl", "libc++,", "libc++abi", "compiler-rt", "dlmalloc", "JavaScript run-time"):
+        for part in ("musl", "libc++,", "libc++abi", "compiler-rt", "malloc", "JavaScript run-time"):
             self.assertIn(part, names)
 
-    def test_a_font_needs_its_licence(self):
-        # The page's font, subset from Debian's fonts-liberation.
-        self.add("fonts/LiberationSansNarrow-Regular.woff2", b"wOF2")
-        self.assertFails("Liberation Sans Narrow font")
-        result = self.notices("write")
-        self.assertEqual(result.returncode, 0, result.stderr)
+    def test_the_face_and_its_licence(self):
+        # The page's face, cut down from Debian's fonts-liberation (data/faces.json).
+        with open(os.path.join(self.root, "THIRD-PARTY-NOTICES.txt"), encoding="utf-8") as f:
+            text = f.read()
+        self.assertIn("== Liberation Sans Narrow font", text)
+        self.assertRegex(text, r"In: .*faces/narrow-regular\.woff2")
+        for name in ("fonts-liberation-copyright.txt", "GPL-2.txt"):
+            self.assertTrue(os.path.isfile(os.path.join(self.root, "licenses", name)), name)
+        # Another face slipped in that nobody named.
+        self.add("faces/other.woff2", b"wOF2")
+        self.assertFails("faces/other.woff2")
+
+    def test_a_compressed_copy_goes_with_its_file(self):
+        self.add("dorvane_web.wasm.br", b"..")
         self.assertChecks()
-        self.assertIn("Liberation Sans Narrow font", self.headings())
-        self.assertTrue(os.path.isfile(os.path.join(self.root, "licenses", "fonts-liberation-copyright.txt")))
-        self.assertTrue(os.path.isfile(os.path.join(self.root, "licenses", "GPL-2.txt")))
+        self.add("unknown.js.gz", b"..")
+        self.assertFails("unknown.js.gz")
 
     def test_a_runtime_library_nobody_knows(self):
         trace = os.path.join(self.tmp, "trace.txt")

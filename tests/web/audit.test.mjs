@@ -38,16 +38,8 @@ const views = {
 };
 
 // Before any script of the page: the sounds fail to start while the test says
-// so, which makes the handler playing one fail; counts the sounds decoded.
+// so, which makes the handler playing one fail.
 function failingSounds() {
-  window.dorvaneDecoded = 0;
-  const decode = BaseAudioContext.prototype.decodeAudioData;
-  BaseAudioContext.prototype.decodeAudioData = function (...args) {
-    return decode.apply(this, args).then((buffer) => {
-      window.dorvaneDecoded += 1;
-      return buffer;
-    });
-  };
   const start = AudioBufferSourceNode.prototype.start;
   AudioBufferSourceNode.prototype.start = function (...args) {
     if ('dorvaneSoundFails' in window) throw window.dorvaneSoundFails;
@@ -71,7 +63,7 @@ describe('axe-core', () => {
         await page.setViewport(viewport);
         await page.evaluateOnNewDocument(failingSounds);
         await page.goto(server.url);
-        await page.waitForFunction(() => document.documentElement.dataset.state === 'ready' && window.dorvaneDecoded === 3);
+        await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
         assert.deepEqual(await violations(page), [], 'at the start');
         await page.click('#Button2');
         await page.click('#Button8');

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The system's Chromium as the page's tests, screenshots and benchmarks start
 // it, and the shared tables of cases every front end's tests read.
-import { readFileSync } from 'node:fs';
+import { accessSync, constants, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { dirname, join } from 'node:path';
+import { delimiter, dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -27,10 +27,25 @@ export const chromiumArgs = [
   ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
 ];
 
+// The first of the names that PATH finds, as a full path (which the driver needs).
+function onPath(...names) {
+  for (const folder of (process.env.PATH ?? '').split(delimiter).filter(Boolean)) {
+    for (const name of names) {
+      try {
+        accessSync(join(folder, name), constants.X_OK);
+        return join(folder, name);
+      } catch {
+        // not here
+      }
+    }
+  }
+  throw new Error(`none of ${names.join(', ')} is on PATH: set DORVANE_CHROMIUM`);
+}
+
 // DORVANE_CHROMIUM names the browser; else the one on PATH.
 export function launchChromium(options = {}) {
   return puppeteer.launch({
-    executablePath: process.env.DORVANE_CHROMIUM ?? 'chromium',
+    executablePath: process.env.DORVANE_CHROMIUM ?? onPath('chromium', 'chromium-browser'),
     headless: true,
     ...options,
     args: [...chromiumArgs, ...(options.args ?? [])],
@@ -47,4 +62,20 @@ export function sharedTable(name, columns, data = env('DORVANE_TEST_DATA')) {
   for (const row of rows) if (row.length !== columns) throw new Error(`${name}: not ${columns} columns: ${row}`);
   if (rows.length === 0) throw new Error(`${name} has no cases`);
   return rows;
+}
+
+// The environment for a Chromium that sees none of the system's faces but
+// the one folder given (fonts.conf of its own in a fresh folder): as on a
+// machine with none of the page's stand-in faces installed.
+export function onlyFaces(folder, faceDir = '/usr/share/fonts/truetype/dejavu') {
+  mkdirSync(folder, { recursive: true });
+  const conf = join(folder, 'fonts.conf');
+  writeFileSync(conf, `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>${faceDir}</dir>
+  <cachedir>${join(folder, 'cache')}</cachedir>
+</fontconfig>
+`);
+  return { ...process.env, FONTCONFIG_FILE: conf };
 }

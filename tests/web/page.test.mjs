@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Dorvane Games
 // SPDX-License-Identifier: MIT
 // The web page in the system's Chromium: served from this machine, played
-// with the mouse, the keyboard and touch, and checked against the window's
-// stored layout and the play table the desktop tests read too.
+// with the mouse and the keyboard, and checked against the window's stored
+// layout and the play table the desktop tests read too (phones, zoom, touch
+// and the page's faces: layout.test.mjs).
 //
 // Environment: DORVANE_SITE (the built page), DORVANE_UI (the layout),
 // DORVANE_TEST_DATA (the shared tables), DORVANE_WEB_ADDRESS, DORVANE_CREDIT_TEXT,
-// DORVANE_CHROMIUM.
+// DORVANE_CHROMIUM, DORVANE_SOUNDGEN (the sounds' generator, under node).
 
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -27,12 +29,12 @@ const solveTable = sharedTable('solve.tsv', 3);
 const typedTable = sharedTable('typed.tsv', 2);
 const report = readFileSync(join(data, 'solve-report.txt'), 'utf8');
 
-// The length of each of the game's sounds, to know which one a player hears.
+// The length of each of the game's sounds as the generator makes them, to
+// know which one a player hears.
 const soundLengths = Object.fromEntries(
-  ['tada.wav', 'balloon.wav', 'beep.wav'].map((name) => {
-    const wav = readFileSync(join(site, 'sounds', name));
-    return [name, wav.readUInt32LE(40) / wav.readUInt32LE(28)];
-  }),
+  execFileSync(process.execPath, [env('DORVANE_SOUNDGEN'), '--list'], { encoding: 'utf8' })
+    .trim().split('\n').map((line) => line.split('\t'))
+    .map(([name, samples, rate]) => [name, Number(samples) / Number(rate)]),
 );
 const soundNamed = (length) =>
   Object.entries(soundLengths).find(([, l]) => Math.abs(l - length) < 0.01)?.[0] ?? `a sound of ${length} s`;
@@ -56,7 +58,6 @@ after(async () => {
 // security policy refuses; both before any script of the page runs.
 function watchPage() {
   window.dorvaneHeard = [];
-  window.dorvaneDecoded = 0;
   window.dorvaneRefused = [];
   const start = AudioBufferSourceNode.prototype.start;
   AudioBufferSourceNode.prototype.start = function (...args) {
@@ -67,13 +68,6 @@ function watchPage() {
   AudioBufferSourceNode.prototype.stop = function (...args) {
     for (const sound of window.dorvaneHeard) if (sound.source === this) sound.stopped = true;
     return stop.apply(this, args);
-  };
-  const decode = BaseAudioContext.prototype.decodeAudioData;
-  BaseAudioContext.prototype.decodeAudioData = function (...args) {
-    return decode.apply(this, args).then((buffer) => {
-      window.dorvaneDecoded += 1;
-      return buffer;
-    });
   };
   document.addEventListener('securitypolicyviolation', (event) => {
     window.dorvaneRefused.push(`${event.violatedDirective} ${event.blockedURI}`);
@@ -93,9 +87,9 @@ async function openPage({ context = browser, url = server.url, viewport = { widt
   return page;
 }
 
-// Ready to play: the first activation has run and the sounds are in.
+// Ready to play: the first activation has run.
 async function ready(page) {
-  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready' && window.dorvaneDecoded === 3);
+  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
 }
 
 const digits = (page) =>
@@ -464,29 +458,6 @@ test('after the first visit the game plays with the server gone', async () => {
     assert.deepEqual(await heard(page), ['balloon.wav', 'tada.wav']);
   } finally {
     await context.close();
-  }
-});
-
-test('on a phone 360 wide the whole window shows, scaled evenly, and plays by touch', async () => {
-  const page = await openPage({ viewport: { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } });
-  try {
-    const [form, key, width] = await page.evaluate(() => {
-      const box = (id) => { const r = document.getElementById(id).getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
-      return [box('Form1'), box('Button9'), document.documentElement.scrollWidth];
-    });
-    const scale = 360 / 502;
-    assert.ok(form[0] >= 0 && form[1] >= 0 && form[2] <= 360 && form[3] <= 640, `the window ${form} is on the screen`);
-    assert.ok(Math.abs(form[2] - form[0] - 502 * scale) < 1 && Math.abs(form[3] - form[1] - 456 * scale) < 1, `${form} is scaled by ${scale}`);
-    assert.ok(Math.abs(key[2] - key[0] - 33 * scale) < 1 && Math.abs(key[0] - form[0] - 424 * scale) < 1, `key ${key}`);
-    assert.ok(width <= 360, `no sideways scrolling (${width})`);
-    for (const c of '82') {
-      const slot = await page.evaluate((d) => [1, 2, 3, 4, 5, 6, 7, 8, 9].find((n) => document.getElementById(`Button${n}`).textContent === d), c);
-      await (await page.$(`#Button${slot}`)).tap();
-    }
-    assert.equal(await digits(page), '729456183');
-    assert.equal(await answer(page), '729 - 456 <> 183');
-  } finally {
-    await page.close();
   }
 });
 

@@ -29,20 +29,12 @@ const problems = [];
 // of each change to it, which is what a screen reader is then told.
 function watchPage() {
   window.dorvaneStarted = 0;
-  window.dorvaneDecoded = 0;
   window.dorvaneSaid = [];
   const start = AudioBufferSourceNode.prototype.start;
   AudioBufferSourceNode.prototype.start = function (...args) {
     if ('dorvaneSoundFails' in window) throw window.dorvaneSoundFails;
     window.dorvaneStarted += 1;
     return start.apply(this, args);
-  };
-  const decode = BaseAudioContext.prototype.decodeAudioData;
-  BaseAudioContext.prototype.decodeAudioData = function (...args) {
-    return decode.apply(this, args).then((buffer) => {
-      window.dorvaneDecoded += 1;
-      return buffer;
-    });
   };
   document.addEventListener('DOMContentLoaded', () => {
     const spoken = document.getElementById('Spoken');
@@ -69,10 +61,10 @@ after(async () => {
   assert.deepEqual(problems, []);
 });
 
-// A new load of the page, ready to play with its sounds in.
+// A new load of the page, ready to play.
 async function fresh() {
   await page.goto(server.url);
-  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready' && window.dorvaneDecoded === 3);
+  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
 }
 
 const digits = () =>

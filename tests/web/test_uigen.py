@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: MIT
 """The page generator refuses what the page cannot show, naming the control."""
 
+import json
 import os
 import subprocess
 import sys
@@ -10,6 +11,7 @@ import unittest
 
 UI = os.environ["DORVANE_UI"]
 GENERATOR = os.environ["DORVANE_UIGEN"]
+FACES = os.environ["DORVANE_FACES"]
 LINK = ["--link", "StaticText1", "credit", "https://example.org/"]
 
 # A change to the stored layout, and the words the error must carry.
@@ -31,17 +33,33 @@ REFUSED = [
      '<widget class="QLabel" name="AnsLbl"><property name="sizePolicy"><sizepolicy hsizetype="Fixed" vsizetype="Fixed">'
      '<horstretch>0</horstretch><verstretch>0</verstretch></sizepolicy></property>'), "AnsLbl: a size policy outside"),
     ("a tab stop with no control", ("<tabstop>Button9</tabstop>", "<tabstop>Button10</tabstop>"), "Button10"),
+    ("keys the column cannot lay out in one grid", ("<x>424</x><y>136</y><width>33</width>", "<x>424</x><y>136</y><width>40</width>"),
+     "keys of different sizes"),
+    ("scroll bars turned off on a control that is not a text box", ('<property name="frameShape">',
+     '<property name="verticalScrollBarPolicy"><enum>Qt::ScrollBarAlwaysOff</enum></property><property name="frameShape">'),
+     "scrollArea: property verticalScrollBarPolicy"),
 ]
 
 
-def generate(layout, link=LINK):
+def generate(layout, link=LINK, faces=None):
     with tempfile.TemporaryDirectory() as folder:
         source = os.path.join(folder, "U_Dorvane.ui")
         with open(source, "w", encoding="utf-8") as f:
             f.write(layout)
-        run = subprocess.run([sys.executable, GENERATOR, source, folder, *link], capture_output=True, text=True)
+        faces_file = FACES
+        if faces is not None:
+            faces_file = os.path.join(folder, "faces.json")
+            with open(faces_file, "w", encoding="utf-8") as f:
+                json.dump(faces, f)
+        run = subprocess.run([sys.executable, GENERATOR, source, folder, *link, "--faces", faces_file, "--shown", folder],
+                             capture_output=True, text=True)
         made = os.path.exists(os.path.join(folder, "index.html"))
-        return run, made
+        shown = {}
+        for name in os.listdir(folder):
+            if name.startswith("shown-"):
+                with open(os.path.join(folder, name), encoding="utf-8") as f:
+                    shown[name] = f.read()
+        return run, made, shown
 
 
 class GeneratorTest(unittest.TestCase):
@@ -50,21 +68,34 @@ class GeneratorTest(unittest.TestCase):
             self.layout = f.read()
 
     def test_the_stored_layout_makes_a_page(self):
-        run, made = generate(self.layout)
+        run, made, shown = generate(self.layout, link=["--link", "StaticText1", "crédit ©", "https://example.org/"])
         self.assertEqual(run.returncode, 0, run.stderr)
         self.assertTrue(made)
+        # The bold face gets what the keys and signs show; the regular one the rest, the credit line's too.
+        self.assertEqual(shown["shown-bold.txt"], "-123456789=\n")
+        for ch in 'Adapted"()?:é©':
+            self.assertIn(ch, shown["shown-normal.txt"])
+
+    def test_a_weight_the_bundled_face_lacks(self):
+        with open(FACES, encoding="utf-8") as f:
+            faces = json.load(f)
+        faces["bundled"]["faces"] = [face for face in faces["bundled"]["faces"] if face["weight"] != "bold"]
+        run, made, _ = generate(self.layout, faces=faces)
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("no bold weight", run.stderr)
+        self.assertFalse(made)
 
     def test_refused(self):
         for what, (old, new), words in REFUSED:
             with self.subTest(what):
                 self.assertIn(old, self.layout)
-                run, made = generate(self.layout.replace(old, new, 1))
+                run, made, _ = generate(self.layout.replace(old, new, 1))
                 self.assertEqual(run.returncode, 1)
                 self.assertIn(words, run.stderr)
                 self.assertFalse(made, "no page is written from a layout it refuses")
 
     def test_a_clickable_label_needs_its_address(self):
-        run, made = generate(self.layout, link=[])
+        run, made, _ = generate(self.layout, link=[])
         self.assertEqual(run.returncode, 1)
         self.assertIn("StaticText1", run.stderr)
         self.assertFalse(made)

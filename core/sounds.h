@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The game's sounds: their names, and how each is made. The desktop build
+// writes them as WAV files; the web page renders them in the browser.
+// The build reads the names below from this file too (one `… = "name.wav";`
+// a line): keep that form.
+
+#include <string_view>
+#include <vector>
+
+namespace dorvane::sounds {
+
+inline constexpr std::string_view cheer = "tada.wav";       // a short cheerful fanfare
+inline constexpr std::string_view sigh = "balloon.wav";     // a deflating "wah-wah"
+inline constexpr std::string_view fallback = "beep.wav";    // plays for any other name
+
+inline constexpr std::string_view names[] = {cheer, sigh, fallback};
+
+// Samples a second, one channel.
+inline constexpr int rate = 22050;
+
+// The named sound's samples, each in [-1, 1]; the fallback's for a name the
+// game does not carry.
+std::vector<float> render(std::string_view name);
+
+} // namespace dorvane::sounds

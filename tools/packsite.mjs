@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
+// Finishes the web page's folder for any static host: the page's script
+// minified, the service worker given the files to keep offline, and a gzip
+// and a brotli copy beside each file that compresses.
+// Usage: node packsite.mjs LINKED_JS SERVICE_WORKER SITE
+//   LINKED_JS: the script emcc linked (its .wasm beside it), SERVICE_WORKER: web/sw.js
+import { createHash } from 'node:crypto';
+import { copyFileSync, readdirSync, readFileSync, statSync, unlinkSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { basename, dirname, join, relative } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
+
+// terser, pinned by the lockfile beside the page's tests (npm ci there).
+const here = dirname(fileURLToPath(import.meta.url));
+const terserPath = createRequire(join(here, '../tests/web/package.json')).resolve('terser');
+const { minify } = await import(pathToFileURL(terserPath).href);
+
+const [linked, worker, site] = process.argv.slice(2);
+if (!site) {
+  console.error('usage: node packsite.mjs LINKED_JS SERVICE_WORKER SITE');
+  process.exit(2);
+}
+
+// What compresses: text and the WebAssembly (PNG and WOFF2 are compressed already).
+const COMPRESSIBLE = /\.(html|css|js|mjs|wasm|webmanifest|json|svg|txt)$/;
+// What the page may need offline (not, say, a licence text).
+const OFFLINE = /\.(html|css|js|wasm|webmanifest|png|svg|ico|woff2)$/;
+
+const files = (folder) => readdirSync(folder).flatMap((name) => {
+  const path = join(folder, name);
+  return statSync(path).isDirectory() ? files(path) : [path];
+});
+
+async function minified(path) {
+  const result = await minify(readFileSync(path, 'utf8'), { ecma: 2020, compress: { passes: 2 }, mangle: true });
+  return result.code;
+}
+
+const script = join(site, basename(linked));
+writeFileSync(script, await minified(linked));
+const wasm = linked.replace(/\.js$/, '.wasm');
+copyFileSync(wasm, join(site, basename(wasm)));
+
+// Earlier runs' compressed copies go: each is made again from its file.
+for (const path of files(site)) if (/\.(gz|br)$/.test(path)) unlinkSync(path);
+
+const workerFile = join(site, basename(worker));
+const kept = files(site)
+  .filter((path) => path !== workerFile && OFFLINE.test(path))
+  .map((path) => relative(site, path).split('\\').join('/'))
+  .map((name) => (name === 'index.html' ? './' : name))
+  .sort();
+const version = createHash('sha256');
+for (const name of kept) version.update(name).update(readFileSync(join(site, name === './' ? 'index.html' : name)));
+const source = readFileSync(worker, 'utf8');
+const filled = source.replace('@VERSION@', version.digest('hex').slice(0, 16));
+if (filled === source || !filled.includes("['@FILES@']")) throw new Error(`${worker}: no @VERSION@ or ['@FILES@'] to fill in`);
+writeFileSync(workerFile, filled.replace("['@FILES@']", JSON.stringify(kept)));
+writeFileSync(workerFile, await minified(workerFile));
+
+for (const path of files(site).filter((p) => COMPRESSIBLE.test(p))) {
+  const body = readFileSync(path);
+  writeFileSync(`${path}.gz`, gzipSync(body, { level: 9 }));
+  writeFileSync(`${path}.br`, brotliCompressSync(body, {
+    params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: body.length },
+  }));
+}
