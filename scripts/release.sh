@@ -35,7 +35,7 @@ if [ "${1:-}" = "--check" ]; then
         else
             differ=$((differ + 1))
             echo "DIFFERENT  $file ($size and $(stat -c %s "$second/dist/$file") bytes)" | tee -a "$report"
-            diffoscope --text "dist/diffoscope-$file.txt" --max-report-size 2000000 \
+            diffoscope --text "dist/diffoscope-$file.txt" --max-report-size 2000000 --exclude-directory-metadata=yes \
                 "$first/dist/$file" "$second/dist/$file" >/dev/null 2>&1 || true
             echo "           why: dist/diffoscope-$file.txt" | tee -a "$report"
         fi

@@ -277,8 +277,10 @@ def web_components(root, present, data, trace):
         match = re.search(r"/(lib[^/()]*?)(?:-noexcept|-except|-mt)?\.a\(([^)]+)\.o\)\s*$", line)
         if match and match.group(1) in em["archives"]:
             members.setdefault(match.group(1), set()).add(match.group(2))
-    unknown = sorted({m.group(1) for m in re.finditer(r"/(lib[^/()]*?)\.a\(", read(trace))} -
-                     {a for a in em["archives"]} - {"libdorvane_core"})
+    # The game's own libraries are its own; every other archive is the run-time's.
+    unknown = sorted({m.group(1) for m in re.finditer(r"(?:^|/)(lib[^/()]*?)\.a\(", read(trace), re.M)} -
+                     {a for a in em["archives"]} - {a for a in re.findall(r"(?:^|/)(libdorvane_[^/()]*?)\.a\(",
+                                                                           read(trace), re.M)})
     unknown = [u for u in unknown if re.sub(r"-(noexcept|except|mt)$", "", u) not in em["archives"]]
     if unknown:
         sys.exit(f"{trace}: the WebAssembly links {', '.join(unknown)}, which data/notices.json does not know")
@@ -423,9 +425,11 @@ def main():
     text = notices_text(args.kind, data, components, args.source_archive)
     if args.action == "write":
         shutil.rmtree(os.path.join(root, "licenses"), ignore_errors=True)  # none left from an earlier build
-        for stale in (NOTICES + ".gz", NOTICES + ".br"):  # a copy of an earlier one would be served
-            if os.path.exists(os.path.join(root, stale)):
-                os.remove(os.path.join(root, stale))
+        # A compressed copy of an earlier build's notices would be served instead: none.
+        for stale in (NOTICES, "LICENSE.txt"):
+            for ending in (".gz", ".br"):
+                if os.path.exists(os.path.join(root, stale + ending)):
+                    os.remove(os.path.join(root, stale + ending))
         if not os.path.isfile(os.path.join(root, "LICENSE.txt")):
             with open(os.path.join(SOURCE, data["own"]["license_file"]), encoding="utf-8") as f:
                 texts["LICENSE.txt"] = f.read()

@@ -22,7 +22,7 @@ if diff -rq "$site" "$second"; then
     exit 0
 fi
 if command -v diffoscope >/dev/null; then
-    diffoscope --text - "$site" "$second" || true
+    diffoscope --text - --exclude-directory-metadata=yes "$site" "$second" || true
 else
     for file in $(cd "$site" && find . -type f); do
         cmp "$site/$file" "$second/$file" || true
