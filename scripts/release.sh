@@ -85,6 +85,8 @@ qt_record=$DORVANE_WINDOWS_QT/share/dorvane
 
 echo "== the web site"
 scripts/setup.sh web
+# The page's script is minified by terser at the version in tests/web's lockfile.
+(cd tests/web && npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
 cmake --preset emscripten
 cmake --build --preset emscripten --target dorvane_site
 pack "dist/dorvane-$version-web.tar.gz" build/emscripten site
