@@ -55,7 +55,9 @@ SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
 export SOURCE_DATE_EPOCH
 version=$(sed -nE 's/^## ([0-9]+\.[0-9]+\.[0-9]+) \(.*/\1/p' CHANGELOG.md | head -n 1)
 arch=$(dpkg --print-architecture)
-rm -rf dist
+# Fresh build folders of their own: what a build made earlier, at another time or
+# without SOURCE_DATE_EPOCH (Qt's resource compiler stores times), stays out.
+rm -rf dist build/release-package build/release-windows build/release-emscripten
 mkdir -p dist
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
@@ -68,28 +70,28 @@ pack() {  # pack OUTPUT FOLDER NAME: FOLDER/NAME as a tar compressed after OUTPU
 }
 
 echo "== the Debian package"
-cmake --preset package
-cmake --build --preset package
-cpack --preset package
-cp "build/package/dorvane_${version}_$arch.deb" dist/
+cmake --preset package -B build/release-package
+cmake --build build/release-package
+(cd build/release-package && cpack -G DEB)
+cp "build/release-package/dorvane_${version}_$arch.deb" dist/
 
 echo "== the Windows zip and installer"
 scripts/setup.sh windows
 DORVANE_WINDOWS_QT="$(scripts/windows-qt.sh)"
 export DORVANE_WINDOWS_QT
-cmake --preset windows
-cmake --build --preset windows --target dorvane
-(cd build/windows && cpack -C Release)
-cp "build/windows/dorvane-$version-win64.zip" "build/windows/dorvane-$version-win64.exe" dist/
+cmake --preset windows -B build/release-windows
+cmake --build build/release-windows --target dorvane
+(cd build/release-windows && cpack -C Release)
+cp "build/release-windows/dorvane-$version-win64.zip" "build/release-windows/dorvane-$version-win64.exe" dist/
 qt_record=$DORVANE_WINDOWS_QT/share/dorvane
 
 echo "== the web site"
 scripts/setup.sh web
 # The page's script is minified by terser at the version in tests/web's lockfile.
 (cd tests/web && npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
-cmake --preset emscripten
-cmake --build --preset emscripten --target dorvane_site
-pack "dist/dorvane-$version-web.tar.gz" build/emscripten site
+cmake --preset emscripten -B build/release-emscripten
+cmake --build build/release-emscripten --target dorvane_site
+pack "dist/dorvane-$version-web.tar.gz" build/release-emscripten site
 
 echo "== the source archive"
 # The game's source at this commit, and what rebuilds the Windows Qt: Debian's
@@ -115,8 +117,8 @@ pack "dist/dorvane-$version-source.tar.xz" "$stage" "dorvane-$version"
 echo "== the SBOM"
 unzip -q "dist/dorvane-$version-win64.zip" -d "$stage/zip"
 python3 tools/notices.py json windows "$stage/zip/dorvane-$version-win64" --qt-record "$qt_record" >"$stage/windows.json"
-python3 tools/notices.py json web build/emscripten/site \
-    --link-trace build/emscripten/web/dorvane_web.linked.txt >"$stage/web.json"
+python3 tools/notices.py json web build/release-emscripten/site \
+    --link-trace build/release-emscripten/web/dorvane_web.linked.txt >"$stage/web.json"
 qt_source=$(sed -n 's/^Version: //p' "$qt_record"/source/*.dsc)
 cat >"$stage/source.json" <<EOF
 {"components": [{"id": "qt6-base-source", "name": "qt6-base, Debian's source package of Qt Base",
@@ -124,10 +126,10 @@ cat >"$stage/source.json" <<EOF
   "files": ["dorvane-$version/qt/source/"], "licence_files": [], "supplier": "Organization: Debian",
   "source": "Debian source package qt6-base $qt_source"}]}
 EOF
-address=$(sed -n 's/^DORVANE_WEB_ADDRESS:[A-Z]*=//p' build/package/CMakeCache.txt)
+address=$(sed -n 's/^DORVANE_WEB_ADDRESS:[A-Z]*=//p' build/release-package/CMakeCache.txt)
 sbom=dist/dorvane-$version.spdx.json
 # The installer holds the zip's files; the source archive, Qt's source.
-developer=$(sed -n 's/^DORVANE_DEVELOPER_NAME:[A-Z]*=//p' build/package/CMakeCache.txt)
+developer=$(sed -n 's/^DORVANE_DEVELOPER_NAME:[A-Z]*=//p' build/release-package/CMakeCache.txt)
 python3 tools/sbom.py "$sbom" Dorvane "$version" "$address" "$developer" \
     "dorvane_${version}_$arch.deb=-" \
     "dorvane-$version-win64.zip=$stage/windows.json" "dorvane-$version-win64.exe=$stage/windows.json" \
