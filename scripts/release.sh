@@ -90,7 +90,8 @@ scripts/setup.sh web
 # The page's script is minified by terser at the version in tests/web's lockfile.
 (cd tests/web && npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
 cmake --preset emscripten -B build/release-emscripten
-cmake --build build/release-emscripten --target dorvane_site
+# Emscripten's optimiser finds its modules where the emscripten preset's environment says.
+NODE_PATH=/usr/share/nodejs cmake --build build/release-emscripten --target dorvane_site
 pack "dist/dorvane-$version-web.tar.gz" build/release-emscripten site
 
 echo "== the source archive"
