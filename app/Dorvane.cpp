@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 #include "U_Dorvane.h"
 #include "application.h"
 #include "dorvane_config.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # What Windows users expect of a program: no console window, the icon, the
 # version information and a manifest.
 set_target_properties(dorvane PROPERTIES WIN32_EXECUTABLE ON)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The floor the game's start-up is measured against: a bare Qt Widgets
 // window of the game's size, with nothing in it. With --text it shows one
 // line of text, which is what loading the fonts costs on top.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The latency of the window's clicks, on the real window under the offscreen
 // platform: one exchange, Solve and Reset, then Reset and Solve with a text
 // box the player has filled, the search alone on keys in memory, and pastes

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // Starts a program and watches it from the X server's side: the time from
 // launch to the first drawing into one of its top-level windows, and the
 // program's peak resident memory at that moment.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # Start-up of the game against a bare Qt window of the same size, measured
 # from outside on a private Xvfb: time from launch to the first frame drawn,
 # and peak resident memory at that moment. The programs take turns. The same

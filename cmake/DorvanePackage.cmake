@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # The Debian package, made by `cpack --preset package` (see CMakePresets.json)
 # from the install rules, for Debian 12 and later.
 set(CPACK_PACKAGE_NAME dorvane)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # The game's fixed texts, settable when the game is built for another maker.
 set(DORVANE_WEB_ADDRESS "https://dorvane.example.org/" CACHE STRING
     "The maker's web page, opened by the credit line")

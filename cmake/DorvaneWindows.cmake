@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # The game for Windows: a folder holding the executable with every DLL and
 # plugin it needs beside it, so that it starts from anywhere, packed by CPack
 # as dorvane-<version>-win64.zip and as an NSIS installer.
@@ -47,6 +49,19 @@ string(CONFIGURE [[
 ]] strip_dlls @ONLY)
 install(CODE "${strip_dlls}")
 
+# The notices of everything in the folder, from what it holds: Qt's as its
+# build recorded them (scripts/windows-qt.sh), the compiler run-time's from
+# Debian's packages. They fail the install when a file has none.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(DORVANE_WINDOWS_QT_RECORD ${qt_prefix}/share/dorvane CACHE INTERNAL "How the Windows Qt was built, for the notices")
+string(CONFIGURE [[
+    execute_process(COMMAND "@Python3_EXECUTABLE@" "@PROJECT_SOURCE_DIR@/tools/notices.py" write windows
+                            "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}" --qt-record "@DORVANE_WINDOWS_QT_RECORD@"
+                            --source-archive "dorvane-@PROJECT_VERSION@-source.tar.xz"
+                    COMMAND_ERROR_IS_FATAL ANY)
+]] write_notices @ONLY)
+install(CODE "${write_notices}")
+
 set(CPACK_PACKAGE_NAME dorvane)
 set(CPACK_PACKAGE_VENDOR "${DORVANE_DEVELOPER_NAME}")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${DORVANE_WEB_ADDRESS}")
@@ -69,6 +84,9 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/DorvaneCPackWindows.cmak
 # password.
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
 set(CPACK_NSIS_DEFINES "  Target amd64-unicode\n  RequestExecutionLevel highest")
+# No file times in the installer: CPack writes some of its files while packing,
+# and the same source should give the same installer.
+string(APPEND CPACK_NSIS_DEFINES "\n  SetDateSave off")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME Dorvane)
 set(CPACK_NSIS_DISPLAY_NAME Dorvane)
@@ -90,6 +108,7 @@ set(CPACK_NSIS_MUI_UNWELCOMEFINISHPAGE_BITMAP ${pictures}/side.bmp)
 set(CPACK_NSIS_URL_INFO_ABOUT "${DORVANE_WEB_ADDRESS}")
 set(CPACK_NSIS_CONTACT "${DORVANE_MAINTAINER}")
 set(CPACK_PACKAGE_EXECUTABLES ${DORVANE_EXECUTABLE} Dorvane)
+set(CPACK_NSIS_MENU_LINKS THIRD-PARTY-NOTICES.txt "Third-party notices")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_MODIFY_PATH OFF)

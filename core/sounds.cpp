@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The game's sounds, made from a few notes: the same samples on every front
 // end. The tones turn by a fixed step each sample instead of calling sin and
 // exp, so the page's WebAssembly carries no maths library.

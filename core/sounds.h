@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The game's sounds: their names, and how each is made. The desktop build

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks and runs them: the clicks on the real window
 # (offscreen), the start-up against a bare Qt window (on a private Xvfb), and
 # the speaker coming in (against a private sound server).

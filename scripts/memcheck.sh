@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # Runs a test program of the development build under valgrind's memcheck and
 # lists every definitely lost block whose stack passes through the game's own
 # code. Usage: scripts/memcheck.sh [TEST_PROGRAM]   (default: the window test)

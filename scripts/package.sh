@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # Makes the Debian package: build/package/dorvane_<version>_<architecture>.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # Takes the README's picture of the web page in headless Chromium.
 # Usage: scripts/screenshot-web.sh [OUTPUT_PNG [WIDTH HEIGHT [KEY_IDS [ZOOM]]]] [--no-system-faces]
 #   e.g. scripts/screenshot-web.sh /tmp/phone.png 360 640 Button2,Button8

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # Takes the README's picture of the real window under a private Xvfb.
 # Usage: scripts/screenshot.sh [GAME_BINARY] [OUTPUT_PNG]
 set -euo pipefail

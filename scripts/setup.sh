@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the game needs to build, run and be tested.
-# Usage: scripts/setup.sh [play|package|test|memcheck|bench|web|orca|windows]
+# Usage: scripts/setup.sh [play|package|test|memcheck|bench|web|orca|windows|release]
 set -euo pipefail
 
 # The speaker plays to the sound server through its client library (libpulse-dev).
@@ -20,7 +22,8 @@ case "${1:-play}" in
     # accessibility bus (at-spi2-core). librsvg draws the scalable icon as the desktop does.
     test|memcheck) packages+=(xvfb xauth x11-utils xdotool imagemagick weston qt6-wayland openbox librsvg2-bin
                               pulseaudio pulseaudio-utils desktop-file-utils appstream
-                              libgtk-3-bin lintian dbus-daemon at-spi2-core "${package_tools[@]}") ;;&
+                              libgtk-3-bin lintian dbus-daemon at-spi2-core "${package_tools[@]}"
+                              reuse) ;;&
     memcheck) packages+=(valgrind) ;;
     test) ;;
     # The benchmarks: Google Benchmark, the start-up probe, an X client
@@ -28,10 +31,10 @@ case "${1:-play}" in
     # session bus, and the speaker against a private sound server.
     bench) packages+=(libbenchmark-dev libx11-dev libxdamage-dev xvfb dbus-daemon pulseaudio) ;;
     # The web page: Emscripten, Python for the page's generator, fonttools' pyftsubset (brotli
-    # for WOFF2) to cut the page's faces down, and Chromium for its test. A node from
-    # elsewhere may bring its own npm, which Debian's npm conflicts with: each is
-    # installed only when missing.
-    web) packages+=(emscripten python3 fonttools python3-fonttools python3-brotli chromium)
+    # for WOFF2) to cut the page's faces down, and Chromium for its test; the notices read
+    # the SPDX licence list that reuse carries. A node from elsewhere may bring its own npm,
+    # which Debian's npm conflicts with: each is installed only when missing.
+    web) packages+=(emscripten python3 fonttools python3-fonttools python3-brotli chromium reuse)
          command -v node >/dev/null || packages+=(nodejs)
          command -v npm >/dev/null || packages+=(npm) ;;
     # The game played under the Orca screen reader (tests/desktop/orca.sh).
@@ -40,8 +43,14 @@ case "${1:-play}" in
     # (apt-get source, which dpkg-dev unpacks) and the game; Wine runs the tests on a
     # private Xvfb; NSIS makes the installer; unzip and xdotool try the packages.
     windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-                        wine wine64 nsis dpkg-dev xz-utils xvfb xauth xdotool unzip) ;;
-    *) echo "usage: $0 [play|package|test|memcheck|bench|web|orca|windows]" >&2; exit 2 ;;
+                        wine wine64 nsis dpkg-dev xz-utils xvfb xauth xdotool unzip python3 reuse) ;;
+    # A release (scripts/release.sh; the package, windows and web groups too): the
+    # source's licences (reuse), the archives, and diffoscope to show why two
+    # builds differ.
+    release) packages+=("${package_tools[@]}" reuse diffoscope-minimal xz-utils unzip python3)
+             command -v node >/dev/null || packages+=(nodejs)
+             command -v npm >/dev/null || packages+=(npm) ;;
+    *) echo "usage: $0 [play|package|test|memcheck|bench|web|orca|windows|release]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # Builds the web page with Emscripten and tests it in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."

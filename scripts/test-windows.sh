@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # The Windows build, from this Debian machine: builds the Windows Qt the first
 # time (scripts/windows-qt.sh keeps it for later runs), cross-builds the game
 # and its tests with mingw-w64 and runs them under Wine, then makes the zip and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # Builds the game with its tests and runs them all, headless: first the
 # development build, then everything again under AddressSanitizer and
 # UndefinedBehaviorSanitizer.

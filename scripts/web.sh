@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # Builds the web page and serves it on this machine; open the address it prints.
 # Usage: scripts/web.sh [PORT]   (no port: the system picks a free one)
 set -euo pipefail

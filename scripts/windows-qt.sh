@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # Builds the Qt that the Windows game and its tests need (Core, Gui, Widgets,
 # Test, the windows and offscreen platforms) from Debian's own qt6-base source
 # with Debian's mingw-w64, and prints the folder it is in. The build is kept in
 # a cache folder named for what went into it, so the next run only prints it.
 # Usage: scripts/windows-qt.sh        (build if needed, print the folder)
 #        JOBS=4 scripts/windows-qt.sh (how many compilers run at once)
+#        DORVANE_QT_SOURCE=qt/source scripts/windows-qt.sh  (from the Debian source
+#            package in that folder, as a release's source archive has it, not apt)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 toolchain="$root/cmake/windows-x86_64.cmake"
@@ -35,7 +39,10 @@ key="$(printf '%s\n' "$qt_version" "$compiler" "${settings[@]}" | cat - "$toolch
        | sha256sum | cut -c 1-12)"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/dorvane"
 prefix="$cache/qt6-windows-${qt_version%%+*}-$key"
-if [ -f "$prefix/.complete" ]; then
+# Beside the build, for its notices and its corresponding source: the Debian
+# source it was built from, the settings, and what went into each library.
+record="$prefix/share/dorvane"
+if [ -f "$prefix/.complete" ] && [ -f "$record/.complete" ]; then
     echo "$prefix"
     exit 0
 fi
@@ -44,36 +51,65 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 apt=(apt-get -q -o DPkg::Lock::Timeout=900)
 
-# apt-get source needs a deb-src entry: the same mirrors, suites and signing key as
-# the deb entries already there.
-sources=/etc/apt/sources.list.d/debian.sources
-if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base$'; then
-    if [ -f "$sources" ]; then
-        awk 'BEGIN { RS = ""; ORS = "\n\n" }
-             /(^|\n)Types:[^\n]*deb/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' \
-            "$sources" | "${sudo[@]}" tee /etc/apt/sources.list.d/dorvane-src.sources >/dev/null
-    else
-        grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' \
-            | "${sudo[@]}" tee /etc/apt/sources.list.d/dorvane-src.list >/dev/null
+if [ -z "${DORVANE_QT_SOURCE:-}" ]; then
+    # apt-get source needs a deb-src entry: the same mirrors, suites and signing key as
+    # the deb entries already there.
+    sources=/etc/apt/sources.list.d/debian.sources
+    if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base$'; then
+        if [ -f "$sources" ]; then
+            awk 'BEGIN { RS = ""; ORS = "\n\n" }
+                 /(^|\n)Types:[^\n]*deb/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' \
+                "$sources" | "${sudo[@]}" tee /etc/apt/sources.list.d/dorvane-src.sources >/dev/null
+        else
+            grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' \
+                | "${sudo[@]}" tee /etc/apt/sources.list.d/dorvane-src.list >/dev/null
+        fi
+        "${sudo[@]}" "${apt[@]}" update >&2
     fi
-    "${sudo[@]}" "${apt[@]}" update >&2
 fi
 
 work="$cache/qt6-windows-build-$key"
 rm -rf "$work"
 mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
-(cd "$work" && "${apt[@]}" source --only-source "qt6-base=$qt_version" >&2)
+if [ -n "${DORVANE_QT_SOURCE:-}" ]; then
+    # The source a release's source archive carries (its qt/source folder).
+    cp "$DORVANE_QT_SOURCE"/qt6-base_* "$work/"
+    (cd "$work" && dpkg-source -x qt6-base_*.dsc >&2)
+else
+    (cd "$work" && "${apt[@]}" source --only-source "qt6-base=$qt_version" >&2)
+fi
 source_dir="$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
 
-{
-    echo "Building the Windows Qt into $prefix with $jobs jobs"
+configure() {
     cmake -G Ninja -S "$source_dir" -B "$work/build" \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
         "${settings[@]}"
-    cmake --build "$work/build" --parallel "$jobs"
-    rm -rf "$prefix"
-    cmake --install "$work/build"
-} >&2
-touch "$prefix/.complete"
+}
+if [ ! -f "$prefix/.complete" ]; then
+    {
+        echo "Building the Windows Qt into $prefix with $jobs jobs"
+        configure
+        cmake --build "$work/build" --parallel "$jobs"
+        rm -rf "$prefix"
+        cmake --install "$work/build"
+    } >&2
+    touch "$prefix/.complete"
+else
+    # A build from before the record was kept: configuring again tells the same.
+    echo "Recording how the Windows Qt in $prefix was built" >&2
+    configure >&2
+fi
+rm -rf "$record"
+mkdir -p "$record/source"
+cp "$work"/qt6-base_* "$record/source/"
+{
+    echo "# Configured with: cmake -G Ninja -S qt6-base-* -B build -DCMAKE_TOOLCHAIN_FILE=windows-x86_64.cmake \\"
+    echo "#     -DCMAKE_INSTALL_PREFIX=<folder> and these settings, then cmake --build and cmake --install;"
+    echo "# cmake/windows-x86_64.cmake and scripts/windows-qt.sh are in the game's source archive."
+    echo "# Debian's qt6-base: $qt_version; compiler: $compiler"
+    printf '%s\n' "${settings[@]}"
+} >"$record/configure-options.txt"
+python3 "$root/tools/qtrecord.py" "$source_dir" "$work/build" "$record" >&2
+touch "$record/.complete"
 echo "$prefix"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # The one way the game's scripts and tests start a private X server.
 #
 # Run as a program, `scripts/xvfb.sh SIZE FD` becomes Xvfb at SIZE (800x640)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // Finishes the web page's folder for any static host: the page's script
 // minified, the service worker given the files to keep offline, and a gzip
 // and a brotli copy beside each file that compresses.

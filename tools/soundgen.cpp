@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // Writes the game's sounds (core/sounds.h) as 16-bit mono WAV files into the
 // folder given, one a name. With --list it writes nothing and prints each
 // sound's name, its length in samples and the sample rate, a line each.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 """Writes the web page's HTML and stylesheet from the window's Designer layout.
 
 Usage: uigen.py UI_FILE OUT_DIR --link NAME TEXT ADDRESS --faces FACES_JSON
@@ -478,6 +480,7 @@ def page(form, controls, tab_order, links, faces, description):
   <meta name="theme-color" content="#efefef">{meta}
   <title>{title}</title>
   <link rel="manifest" href="manifest.webmanifest">
+  <link rel="license" href="THIRD-PARTY-NOTICES.txt">
   <link rel="icon" href="icon-192.png">
   <link rel="stylesheet" href="dorvane.css">
 {preloads}  <link rel="preload" href="dorvane_web.wasm" as="fetch" type="application/wasm" crossorigin>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The game's rules for the web page: the page's events call these, and the
 // page shows what the play says through the view below.
 

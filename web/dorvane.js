@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 'use strict';
 // The page's events go to the game's C++ (the glue before this script in
 // dorvane_web.js); the page shows what the play says: the answer, the keys'

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # The page's own faces: the desktop's stand-in face from its Debian package,
 # cut down by fonttools' pyftsubset to what the page shows (the characters
 # uigen.py lists for each weight) and what a player may type, as WOFF2, with

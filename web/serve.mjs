@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // A static web server for the page on this machine only (127.0.0.1). It
 // sends a file's gzip or brotli copy (beside it in the folder) to a browser
 // that takes it, with a validator, so that a browser asks again cheaply.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 'use strict';
 // Keeps the page playable offline: everything it needs is stored at the
 // first visit; a fresh copy from the server wins whenever there is one.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The web page's figures: what it sends (each file plain, gzipped and in
 // brotli; a first visit counted on the wire, the service worker's requests
 // included), cold loads against a bare page (first paint and ready to play),

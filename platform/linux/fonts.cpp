@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 #include "fonts.h"
 #include "faces.h"
 #include "faceswap.h"

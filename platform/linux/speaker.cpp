@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The speaker module: plays the game's sounds straight to the sound server
 // (PulseAudio, or PipeWire's server for PulseAudio clients) through its own
 // client library, which runs on a thread of its own: the game's thread only

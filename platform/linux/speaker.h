@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the speaker module (dorvane_speaker, the game's only link to the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The browser on Windows: the shell opens the address, owned by the game's
 // window, so that any message of its own comes up over the game.
 

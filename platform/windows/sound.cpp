@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // Sounds on Windows: the system's own sound call, with the game's sounds
 // carried as WAVE resources of the program.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The game's own main routine (app/Dorvane.cpp, built into this program), looked
 // at once its window is up: it names the desktop entry, and leaves the
 // application's name to Qt, which takes the executable's.

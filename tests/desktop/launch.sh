@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # Starts the installed game from its desktop entry as a menu does (gtk-launch),
 # under a private Xvfb, and checks the window the desktop then sees: it is the
 # installed program's, its class is the entry's StartupWMClass (how an X11

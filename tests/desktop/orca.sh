@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # Plays the game under the Orca screen reader on a private Xvfb, with a
 # private session bus and accessibility bus, and prints what Orca spoke (the
 # "SPEECH OUTPUT" lines of its debug log; no speech synthesiser is needed).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh staging folder, as a package build would:
 # cmake -DBUILD_DIR=… -DSTAGE=… -P stage.cmake
 file(REMOVE_RECURSE "${STAGE}")

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The game on a bare X server: no window manager, so nobody activates the
 // window or gives it the keyboard but the game itself. The keys are bound
 // before the first click and typing goes into the text box at once.

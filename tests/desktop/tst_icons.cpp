@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The icon as installed in the hicolor theme and as the window carries it:
 // one drawing at every size, the stored 32 × 32 picture at 32, fitted to the
 // pixel grid up to 48, smooth above, and the scalable SVG the same drawing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The game with no sound server to reach: every sound call goes the real
 // way to the speaker, finds nothing, returns, and play goes on in silence.
 

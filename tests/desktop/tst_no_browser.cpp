@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The credit line on a desktop with no browser at all: no xdg-open, no
 // $BROWSER, nothing on the PATH. The click changes nothing in the window and
 // play goes on. On X, where the desktop services would look for a browser.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The game as a screen reader meets it: the real program on a private X
 // server, with a private session bus and accessibility bus. This test is the
 // assistive technology: it presses the controls through their accessible

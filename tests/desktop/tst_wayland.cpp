@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The game under a Wayland compositor (weston, headless): the window shows
 // through Qt's Wayland platform and plays.
 

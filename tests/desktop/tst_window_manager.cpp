@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The game under a window manager (openbox) on a private X server, at the
 // scale and on the screen size the test is run with (QT_SCALE_FACTOR or
 // QT_FONT_DPI, and DORVANE_TEST_SCREEN): it opens at its stored size with

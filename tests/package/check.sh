@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # Makes the Debian package as the README says (the package presets), in a
 # build folder of the test's own, unpacks it and checks it: its control
 # fields, its files, the validators on its desktop files, and lintian.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The sounds reach a real sound server: a private PulseAudio with a null
 // sink, recorded from the sink's monitor. A new sound cuts off the old one,
 // and when the server goes away and comes back, the next sound is heard.

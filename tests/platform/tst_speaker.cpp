@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The speaker module is kept out of the window's first frame: it comes in
 // once the window has painted.
 

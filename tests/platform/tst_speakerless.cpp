@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // A game installed without its speaker module plays on without sound.
 
 #include "sound.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Stands in for the desktop's browser while it lives: every http or https

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A fresh game window for each test, shown, with the sounds it plays caught

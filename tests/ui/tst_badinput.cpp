@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // Whatever lands in the text box after the puzzle — huge, odd or broken —
 // the game neither crashes nor hangs, plays on, and Reset gives back exactly
 // the puzzle text.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The game takes no command line: Qt's own options, given to the game, leave
 // its window as the stored layout has it.
 

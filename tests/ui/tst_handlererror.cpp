@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // An error escaping a handler of the window, by mouse or by keyboard: one
 // error box, captioned with the application's name, then play goes on.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // A monkey at the window: a seeded stream of clicks, keys, typing, pasting
 // and resizing, with the game's rules checked against a small model of the
 // puzzle after every single event.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The page as auditing tools see it: axe-core finds no violation in any of
 // the page's views, and Lighthouse (mobile) passes every audit of its
 // accessibility, best-practices and SEO categories. The performance figures

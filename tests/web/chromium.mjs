@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The system's Chromium as the page's tests, screenshots and benchmarks start
 // it, the shared tables of cases every front end's tests read, and the keys as
 // the page shows them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // How the page reaches a visitor: what the player does before the game is
 // ready, the bytes of a first visit (the service worker's included) and the
 // server's answers (compression, validators, bad addresses).

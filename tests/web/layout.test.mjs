@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The page for every visitor: its own faces on a machine with none of them,
 // a text box that scrolls with no scroll bar, phones and browser zoom.
 //

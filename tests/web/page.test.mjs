@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The web page in the system's Chromium: served from this machine, played
 // with the mouse and the keyboard, and checked against the window's stored
 // layout and the play table the desktop tests read too (phones, zoom, touch

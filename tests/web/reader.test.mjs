@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // What a screen reader meets on the page: its unseen heading, what the status
 // line says after each step (the desktop's words, from the same C++), and the
 // window's error box when a handler fails, after which play goes on.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // Takes a picture of the page in the system's Chromium, as a player sees it.
 // Usage: node screenshot.mjs SITE_FOLDER OUT.png [WIDTH HEIGHT [CLICKS [ZOOM]]] [--no-system-faces]
 // CLICKS are the key ids to press first, e.g. "Button2,Button8" ("" for none).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 """The page generator refuses what the page cannot show, naming the control."""
 
 import json

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # Makes the Windows zip and installer from the build (cpack) and tries each in
 # a Wine prefix of its own, with none of the build's DLLs in reach: the game
 # from the zip unpacked into a folder of the user's; then the installer, run
@@ -6,9 +8,9 @@
 # folder, the installer again over the install, and the uninstaller, after
 # which nothing of the game is left. Wine runs with a home of its own in the
 # build, which must stay empty: nothing is written outside the build.
-# Usage: check-packages.sh BUILD_DIR VERSION VERSIONINFO.exe PUBLISHER
+# Usage: check-packages.sh BUILD_DIR VERSION VERSIONINFO.exe PUBLISHER QT_RECORD
 set -euo pipefail
-build=$1 version=$2 versioninfo=$3 publisher=$4
+build=$1 version=$2 versioninfo=$3 publisher=$4 qt_record=$5
 # The installer's key in the lists of programs: CPack names it after the install folder.
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Dorvane'
 name=dorvane-$version-win64
@@ -84,6 +86,8 @@ mkdir -p "$unzipped"
 unzip -q "$zip" -d "$unzipped"
 [ -f "$unzipped/$name/dorvane.exe" ] || { echo "the zip has no $name/dorvane.exe"; exit 1; }
 play "C:\\users\\Public\\My Games\\$name\\dorvane.exe"
+# Every file of the zip has its notice, and the licence texts are in it.
+python3 "$(dirname "$0")/../../tools/notices.py" check windows "$unzipped/$name" --qt-record "$qt_record"
 wineserver -k
 
 # reg query's value of NAME under KEY, or nothing.
@@ -108,6 +112,8 @@ try_installer() {
     local menu="$WINEPREFIX/drive_c/$start_menu"
     [ -f "$menu/Dorvane.lnk" ] || { echo "no Start menu entry in $start_menu"; exit 1; }
     echo "$label: the game in C:/$folder, the Start menu entry in C:/$start_menu"
+    [ -f "$menu/Third-party notices.lnk" ] || { echo "no Start menu entry for the notices"; exit 1; }
+    [ -f "$installed/THIRD-PARTY-NOTICES.txt" ] || { echo "the installer left no THIRD-PARTY-NOTICES.txt"; exit 1; }
     local stray
     stray=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -iname '*uninstall*')
     [ -z "$stray" ] || { echo "an Uninstall shortcut in the Start menu: $stray"; exit 1; }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The game's executable as Windows sees it: a windowed program (no console),
 // its icon, its version information and its manifest.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The game started as a shortcut starts it, with a "Run:" setting: its window
 // first shows maximised, minimised or in its stored place. The game runs on
 // the real windows platform, on the display Wine was given.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The Windows backend itself: the sound call and the sounds it finds, the
 // shell call, the error box's caption and how the window first shows.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
 // The game's window on Windows: the face that stands in for "MS Sans Serif"
 // keeps the puzzle text's lines as written and the layout's weights, and the
 // credit line hands the address to the shell, owned by the window.

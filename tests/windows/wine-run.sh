@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # Runs a Windows program under Wine, with its exit code: the crosscompiling
 # emulator of the Windows build.
 set -euo pipefail

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
 # The Windows programs of the build run under Wine: ctest starts each through
 # wine-run.sh, in the build's own Wine prefix (scripts/test-windows.sh starts
 # its server, with a display, before ctest).

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+# SPDX-License-Identifier: MIT
+# Makes every artefact of a release into dist/: the Debian package, the Windows
+# zip and installer, the web site as a tarball, the source archive (the game's
+# source, the Debian source of the Windows Qt with its settings), their SPDX
+# 2.3 SBOM, checked, and SHA256SUMS. Everything is dated SOURCE_DATE_EPOCH, the
+# last commit's time, so the same commit gives the same bytes.
+# Usage: scripts/release.sh          (from a clean checkout: what is released is a commit)
+#        scripts/release.sh --check  (the release made twice in two fresh clones, compared)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+
+if [ "${1:-}" = "--check" ]; then
+    work=$(mktemp -d /tmp/dorvane-release-check.XXXXXXXX)
+    trap 'rm -rf "$work"' EXIT
+    # Two folders of different names and depths: nothing of the path may show.
+    first=$work/one second=$work/another/folder/two
+    commit=$(git rev-parse HEAD)
+    for clone in "$first" "$second"; do
+        git clone -q --no-hardlinks "$root" "$clone"
+        git -C "$clone" checkout -q "$commit"
+        echo "== releasing in $clone"
+        "$clone/scripts/release.sh" >"$clone.log" 2>&1 || { tail -n 50 "$clone.log"; exit 1; }
+    done
+    mkdir -p dist
+    report=dist/reproducibility.txt
+    differ=0
+    : >"$report"
+    for file in $(cd "$first/dist" && ls); do
+        size=$(stat -c %s "$first/dist/$file")
+        if cmp -s "$first/dist/$file" "$second/dist/$file"; then
+            echo "same       $file ($size bytes)" | tee -a "$report"
+        else
+            differ=$((differ + 1))
+            echo "DIFFERENT  $file ($size and $(stat -c %s "$second/dist/$file") bytes)" | tee -a "$report"
+            diffoscope --text "dist/diffoscope-$file.txt" --max-report-size 2000000 --exclude-directory-metadata=yes \
+                "$first/dist/$file" "$second/dist/$file" >/dev/null 2>&1 || true
+            echo "           why: dist/diffoscope-$file.txt" | tee -a "$report"
+        fi
+    done
+    [ $differ -eq 0 ] || { echo "$differ artefacts differ"; exit 1; }
+    echo "both releases are the same, byte for byte"
+    exit 0
+fi
+
+scripts/setup.sh release
+if [ -n "$(git status --porcelain --untracked-files=normal)" ]; then
+    echo "The checkout has changes: a release is made from a commit (commit or clean them first)." >&2
+    git status --short >&2
+    exit 1
+fi
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+export SOURCE_DATE_EPOCH
+version=$(sed -nE 's/^## ([0-9]+\.[0-9]+\.[0-9]+) \(.*/\1/p' CHANGELOG.md | head -n 1)
+arch=$(dpkg --print-architecture)
+# Fresh build folders of their own: what a build made earlier, at another time or
+# without SOURCE_DATE_EPOCH (Qt's resource compiler stores times), stays out.
+rm -rf dist build/release-package build/release-windows build/release-emscripten
+mkdir -p dist
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+# Archives whose members are sorted and dated alike, owned by nobody in particular.
+pack() {  # pack OUTPUT FOLDER NAME: FOLDER/NAME as a tar compressed after OUTPUT's ending
+    local out=$1 dir=$2 name=$3 compress
+    case "$out" in *.tar.gz) compress=(gzip -9n) ;; *.tar.xz) compress=(xz -6e -T1) ;; esac
+    tar --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --numeric-owner --format=gnu \
+        --mode='u+rw,go+r,go-w,a+X' -C "$dir" -cf - "$name" | "${compress[@]}" >"$out"
+}
+
+echo "== the Debian package"
+cmake --preset package -B build/release-package
+cmake --build build/release-package
+(cd build/release-package && cpack -G DEB)
+cp "build/release-package/dorvane_${version}_$arch.deb" dist/
+
+echo "== the Windows zip and installer"
+scripts/setup.sh windows
+DORVANE_WINDOWS_QT="$(scripts/windows-qt.sh)"
+export DORVANE_WINDOWS_QT
+cmake --preset windows -B build/release-windows
+cmake --build build/release-windows --target dorvane
+(cd build/release-windows && cpack -C Release)
+cp "build/release-windows/dorvane-$version-win64.zip" "build/release-windows/dorvane-$version-win64.exe" dist/
+qt_record=$DORVANE_WINDOWS_QT/share/dorvane
+
+echo "== the web site"
+scripts/setup.sh web
+# The page's script is minified by terser at the version in tests/web's lockfile.
+(cd tests/web && npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
+cmake --preset emscripten -B build/release-emscripten
+# Emscripten's optimiser finds its modules where the emscripten preset's environment says.
+NODE_PATH=/usr/share/nodejs cmake --build build/release-emscripten --target dorvane_site
+pack "dist/dorvane-$version-web.tar.gz" build/release-emscripten site
+
+echo "== the source archive"
+# The game's source at this commit, and what rebuilds the Windows Qt: Debian's
+# qt6-base source as it was built, the settings, and what went into each DLL.
+src=$stage/dorvane-$version
+mkdir -p "$src"
+git archive --format=tar HEAD | tar -x -C "$src"
+mkdir -p "$src/qt"
+cp -r "$qt_record/source" "$qt_record/configure-options.txt" "$qt_record/built-files.json" "$src/qt/"
+cat >"$src/qt/README.txt" <<EOF
+The Windows Qt that dorvane-$version-win64 carries was built from source/ (Debian's
+qt6-base source package: dpkg-source -x source/*.dsc unpacks it) with the settings
+in configure-options.txt, by scripts/windows-qt.sh with cmake/windows-x86_64.cmake
+(both in this archive). built-files.json lists the source files built into each DLL.
+On Debian 12 with scripts/setup.sh windows, this rebuilds it from this folder:
+    DORVANE_QT_SOURCE=qt/source scripts/windows-qt.sh
+To relink the game with a Qt of your own (changed or not), build it the same way
+and put its DLLs in place of those in the game's folder, or build the game against
+it (README.md, "On Windows").
+EOF
+pack "dist/dorvane-$version-source.tar.xz" "$stage" "dorvane-$version"
+
+echo "== the SBOM"
+unzip -q "dist/dorvane-$version-win64.zip" -d "$stage/zip"
+python3 tools/notices.py json windows "$stage/zip/dorvane-$version-win64" --qt-record "$qt_record" >"$stage/windows.json"
+python3 tools/notices.py json web build/release-emscripten/site \
+    --link-trace build/release-emscripten/web/dorvane_web.linked.txt >"$stage/web.json"
+qt_source=$(sed -n 's/^Version: //p' "$qt_record"/source/*.dsc)
+cat >"$stage/source.json" <<EOF
+{"components": [{"id": "qt6-base-source", "name": "qt6-base, Debian's source package of Qt Base",
+  "version": "$qt_source", "license": "NOASSERTION", "copyright": "NOASSERTION", "extracted": {},
+  "files": ["dorvane-$version/qt/source/"], "licence_files": [], "supplier": "Organization: Debian",
+  "source": "Debian source package qt6-base $qt_source"}]}
+EOF
+address=$(sed -n 's/^DORVANE_WEB_ADDRESS:[A-Z]*=//p' build/release-package/CMakeCache.txt)
+sbom=dist/dorvane-$version.spdx.json
+# The installer holds the zip's files; the source archive, Qt's source.
+developer=$(sed -n 's/^DORVANE_DEVELOPER_NAME:[A-Z]*=//p' build/release-package/CMakeCache.txt)
+python3 tools/sbom.py "$sbom" Dorvane "$version" "$address" "$developer" \
+    "dorvane_${version}_$arch.deb=-" \
+    "dorvane-$version-win64.zip=$stage/windows.json" "dorvane-$version-win64.exe=$stage/windows.json" \
+    "dorvane-$version-web.tar.gz=$stage/web.json" "dorvane-$version-source.tar.xz=$stage/source.json"
+(cd tests/release && npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
+node tests/release/validate-sbom.mjs "$sbom"
+
+(cd dist && sha256sum -- * >SHA256SUMS)
+echo "== dist/"
+(cd dist && ls -l --time-style=+ | sed 1d | awk '{print $5, $6}')
