@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvane Games
+#
+# SPDX-License-Identifier: MIT
+
 # What the speaker module costs the game once it comes in (after the first
 # frame): the time the game's thread spends loading and preparing it, the
 # time of a sound call, and the memory it adds, against a private sound

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+//
+// SPDX-License-Identifier: MIT
+
 // What the speaker module costs the game when it comes in, shortly after the
 // window's first frame: the time the game's thread spends loading it and
 // preparing it, the time each sound call takes on that thread, and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+//
+// SPDX-License-Identifier: MIT
+
 // Pastes into the window against Chromium's own text area, side by side: each
 // paste in bench/pastes.tsv, and one step of the cursor back after 10 MB of
 // words, timed until drawn, the window's figure first (its benchmark program's

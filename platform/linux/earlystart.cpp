@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+//
+// SPDX-License-Identifier: MIT
+
 #include "earlystart.h"
 
 #include <QDBusConnection>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+//
+// SPDX-License-Identifier: MIT
+
 // The rules of play with no window: Play over keys in memory and the text
 // box as plain text, through a view that records what it is told. The cases
 // are the tables the window's and the page's tests play too.

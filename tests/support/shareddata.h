@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What every front end's tests read from one place: the tables of cases in

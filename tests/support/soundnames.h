@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The game's sounds by name (core/sounds.h), as the desktop's sound calls
