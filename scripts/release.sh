@@ -80,7 +80,7 @@ scripts/setup.sh windows
 DORVANE_WINDOWS_QT="$(scripts/windows-qt.sh)"
 export DORVANE_WINDOWS_QT
 cmake --preset windows -B build/release-windows
-cmake --build build/release-windows --target dorvane
+cmake --build build/release-windows --target dorvane dorvane_installer_pictures
 (cd build/release-windows && cpack -C Release)
 cp "build/release-windows/dorvane-$version-win64.zip" "build/release-windows/dorvane-$version-win64.exe" dist/
 qt_record=$DORVANE_WINDOWS_QT/share/dorvane
