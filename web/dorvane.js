@@ -23,6 +23,17 @@
   // typing, so the click meets the text the player left before it.
   let game = null;
   const waiting = [];
+  // Hands a text to the game's C++ for the length of one call.
+  const withText = (text, call) => {
+    const size = game.lengthBytesUTF8(text) + 1;
+    const place = game._malloc(size);
+    game.stringToUTF8(text, place, size);
+    try {
+      return call(place);
+    } finally {
+      game._free(place);
+    }
+  };
   const whenReady = (action) => () => {
     if (game) {
       action();
@@ -55,11 +66,7 @@
       addEventListener(type, wake, { capture: true, passive: true });
     }
     const render = (name) => {
-      const size = game.lengthBytesUTF8(name) + 1;
-      const place = game._malloc(size);
-      game.stringToUTF8(name, place, size);
-      const samples = game._RenderSound(place) >> 2;
-      game._free(place);
+      const samples = withText(name, game._RenderSound) >> 2;
       const count = game._RenderedSamples();
       const buffer = context.createBuffer(1, count, game._SoundRate());
       buffer.copyToChannel(game.HEAPF32.subarray(samples, samples + count), 0);
@@ -144,11 +151,7 @@
   // Hands the text to a handler and shows the text it leaves in the text
   // box, the player's cursor kept where it was or at the new end.
   const withMemo = (handler, text = memo.value) => {
-    const size = game.lengthBytesUTF8(text) + 1;
-    const place = game._malloc(size);
-    game.stringToUTF8(text, place, size);
-    const left = game.UTF8ToString(handler(place));
-    game._free(place);
+    const left = withText(text, (place) => game.UTF8ToString(handler(place)));
     if (left !== text) {
       const { selectionStart, selectionEnd } = memo;
       memo.value = left;

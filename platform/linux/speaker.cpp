@@ -42,7 +42,7 @@ constexpr auto patience = std::chrono::seconds(2);
 // A sound as the server takes it: its format and its samples.
 struct Sound {
     QByteArray name;
-    pa_sample_spec spec{};
+    pa_sample_spec format{};
     QByteArray samples;
 };
 
@@ -67,12 +67,12 @@ Sound fromWave(const QByteArray& wave)
             const quint16 bits = qFromLittleEndian<quint16>(chunk + 14);
             if (encoding != 1 || (bits != 8 && bits != 16) || channels == 0 || channels > PA_CHANNELS_MAX)
                 return {};
-            sound.spec = {bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, rate, quint8(channels)};
-            if (!pa_sample_spec_valid(&sound.spec))
+            sound.format = {bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, rate, quint8(channels)};
+            if (!pa_sample_spec_valid(&sound.format))
                 return {};
             formatKnown = true;
         } else if (id == "data" && formatKnown) {
-            const size_t frame = pa_frame_size(&sound.spec);
+            const size_t frame = pa_frame_size(&sound.format);
             sound.samples = wave.mid(body, qsizetype(size - size % frame));
             return sound;
         }
@@ -239,7 +239,7 @@ private:
         stopStream();
         pa_proplist* properties = pa_proplist_new();
         pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "event");
-        stream = pa_stream_new_with_proplist(context, sound.name.constData(), &sound.spec, nullptr, properties);
+        stream = pa_stream_new_with_proplist(context, sound.name.constData(), &sound.format, nullptr, properties);
         pa_proplist_free(properties);
         if (!stream)
             return;
