@@ -38,12 +38,12 @@ foreach(n RANGE ${last})
         set(unicodes --unicodes=${typed})
     endif()
     get_filename_component(folder ${site}/${file} DIRECTORY)
-    # The names stay as the face has them. The hinting goes (some 9 kB): browsers lay text out
-    # by the outlines' own advances, so the page breaks its lines where the installed face would.
+    # The names and the hinting stay as the face has them: the page breaks its lines where the
+    # installed face would.
     add_custom_command(OUTPUT ${site}/${file}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
         COMMAND ${DORVANE_PYFTSUBSET} ${face_${weight}} --text-file=${shown_dir}/shown-${weight}.txt ${unicodes}
-                --flavor=woff2 --drop-tables+=FFTM --no-hinting --output-file=${site}/${file}
+                --flavor=woff2 --drop-tables+=FFTM --output-file=${site}/${file}
         DEPENDS ${face_${weight}} ${shown_dir}/shown-${weight}.txt ${faces_file}
         COMMENT "Cutting down ${source} for the page" VERBATIM)
     list(APPEND faces_outputs ${site}/${file})
