@@ -86,12 +86,16 @@ int main(int argc, char** argv)
     }
 
     int result = 1;
+    int windows = 0; // the program's top-level windows the server still has
     const Clock::time_point giveUp = launch + std::chrono::seconds(20);
     for (bool done = false; !done;) {
         while (!done && XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == CreateNotify) {
+            if (event.type == DestroyNotify && event.xdestroywindow.event == root) {
+                --windows;
+            } else if (event.type == CreateNotify) {
+                ++windows;
                 // Every new top-level window is watched; the first one drawn into wins.
                 XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
                 XFlush(display);
@@ -119,6 +123,20 @@ int main(int argc, char** argv)
     }
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
+    // The server frees the program's windows once it sees the connection
+    // close; the next program measured should not find it still at that.
+    const Clock::time_point cleanedBy = Clock::now() + std::chrono::seconds(2);
+    while (windows > 0 && Clock::now() < cleanedBy) {
+        while (windows > 0 && XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == DestroyNotify && event.xdestroywindow.event == root)
+                --windows;
+        }
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        if (windows > 0)
+            poll(&connection, 1, 100);
+    }
     XCloseDisplay(display);
     return result;
 }

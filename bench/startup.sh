@@ -47,14 +47,20 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # icon and the play) is not felt. The ratios below are those figures.
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
-# measure NAME: the three take turns, RUNS times; then their medians.
+# measure NAME: the three take turns, RUNS times, in a new order each round
+# (whoever comes first after the file cache settles, or always after the
+# same one, would be favoured); then their medians.
 measure() {
     local out=$work/$1
     mkdir -p "$out"
     for _ in $(seq "$runs"); do
-        "$probe" "$game" >>"$out/game" 2>/dev/null
-        "$probe" "$baseline" >>"$out/baseline"
-        "$probe" "$baseline" --text >>"$out/text"
+        for who in $(shuf -e game baseline text); do
+            case $who in
+            game) "$probe" "$game" >>"$out/game" 2>/dev/null ;;
+            baseline) "$probe" "$baseline" >>"$out/baseline" ;;
+            text) "$probe" "$baseline" --text >>"$out/text" ;;
+            esac
+        done
     done
     column() { cut -d' ' -f"$1" "$out/$2" | median; }
     awk -v gm="$(column 1 game)" -v gk="$(column 2 game)" -v bm="$(column 1 baseline)" -v bk="$(column 2 baseline)" \
