@@ -8,6 +8,8 @@
 # what loading fonts costs. Measured twice: with no session bus, and with one
 # running, as on a desktop.
 # Usage: bench/startup.sh [RUNS] [BUILD_DIR]     (defaults: 21 build/bench)
+# Single starts vary by ±15 % on a shared machine; 101 runs tell a few per
+# cent apart.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21}
