@@ -7,12 +7,12 @@
 # bare window with one line of text, the floor the game is held to, shows
 # what loading fonts costs. Measured twice: with no session bus, and with one
 # running, as on a desktop.
-# Usage: bench/startup.sh [RUNS] [BUILD_DIR]     (defaults: 21 build/bench)
+# Usage: bench/startup.sh [RUNS] [BUILD_DIR]     (defaults: 101 build/bench)
 # Single starts vary by ±15 % on a shared machine; 101 runs tell a few per
 # cent apart.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-21}
+runs=${1:-101}
 build=${2:-build/bench}
 game=$build/app/dorvane
 baseline=$build/bench/dorvane_baseline
