@@ -82,13 +82,9 @@ echo "With no session bus:"
 (unset DBUS_SESSION_BUS_ADDRESS; measure no-bus)
 # A session bus already running, as on a desktop: the accessibility bridge
 # of every Qt program asks it whether a screen reader's bus is there.
-dbus-daemon --session --nofork --nopidfile --print-address=3 --address="unix:path=$work/session-bus" \
-    3>"$work/bus-address" 2>/dev/null &
+# It prints its address once it is ready.
+exec 3< <(exec dbus-daemon --session --nofork --nopidfile --print-address=1 --address="unix:path=$work/session-bus" 2>/dev/null)
 bus_pid=$!
-for _ in $(seq 200); do
-    [ -s "$work/bus-address" ] && break
-    sleep 0.05
-done
-[ -s "$work/bus-address" ] || { echo "dbus-daemon did not start" >&2; exit 1; }
+read -r -t 10 bus_address <&3 || { echo "dbus-daemon did not start" >&2; exit 1; }
 echo "With a session bus running:"
-(export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus-address"); measure bus)
+(export DBUS_SESSION_BUS_ADDRESS=$bus_address; measure bus)
