@@ -64,3 +64,7 @@ if(NOT DORVANE_VERSION)
     message(FATAL_ERROR "CHANGELOG.md names no release")
 endif()
 string(REGEX REPLACE "\n\n$" "\n" DORVANE_DEBIAN_CHANGELOG "${DORVANE_DEBIAN_CHANGELOG}")
+
+# The source archive a release carries beside its binaries (scripts/release.sh
+# makes it), which the binaries' notices name as where their source is.
+set(DORVANE_SOURCE_ARCHIVE dorvane-${DORVANE_VERSION}-source.tar.xz)

@@ -57,7 +57,7 @@ set(DORVANE_WINDOWS_QT_RECORD ${qt_prefix}/share/dorvane CACHE INTERNAL "How the
 string(CONFIGURE [[
     execute_process(COMMAND "@Python3_EXECUTABLE@" "@PROJECT_SOURCE_DIR@/tools/notices.py" write windows
                             "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}" --qt-record "@DORVANE_WINDOWS_QT_RECORD@"
-                            --source-archive "dorvane-@PROJECT_VERSION@-source.tar.xz"
+                            --source-archive "@DORVANE_SOURCE_ARCHIVE@"
                     COMMAND_ERROR_IS_FATAL ANY)
 ]] write_notices @ONLY)
 install(CODE "${write_notices}")

@@ -33,13 +33,13 @@ const files = (folder) => readdirSync(folder).flatMap((name) => {
   return statSync(path).isDirectory() ? files(path) : [path];
 });
 
-async function minified(path) {
-  const result = await minify(readFileSync(path, 'utf8'), { ecma: 2020, compress: { passes: 2 }, mangle: true });
+async function minified(text) {
+  const result = await minify(text, { ecma: 2020, compress: { passes: 2 }, mangle: true });
   return result.code;
 }
 
 const script = join(site, basename(linked));
-writeFileSync(script, await minified(linked));
+writeFileSync(script, await minified(readFileSync(linked, 'utf8')));
 const wasm = linked.replace(/\.js$/, '.wasm');
 copyFileSync(wasm, join(site, basename(wasm)));
 
@@ -47,18 +47,17 @@ copyFileSync(wasm, join(site, basename(wasm)));
 for (const path of files(site)) if (/\.(gz|br)$/.test(path)) unlinkSync(path);
 
 const workerFile = join(site, basename(worker));
-const kept = files(site)
+const names = files(site)
   .filter((path) => path !== workerFile && OFFLINE.test(path))
   .map((path) => relative(site, path).split('\\').join('/'))
-  .map((name) => (name === 'index.html' ? './' : name))
   .sort();
+const kept = names.map((name) => (name === 'index.html' ? './' : name));
 const version = createHash('sha256');
-for (const name of kept) version.update(name).update(readFileSync(join(site, name === './' ? 'index.html' : name)));
+names.forEach((name, n) => version.update(kept[n]).update(readFileSync(join(site, name))));
 const source = readFileSync(worker, 'utf8');
 const filled = source.replace('@VERSION@', version.digest('hex').slice(0, 16));
 if (filled === source || !filled.includes("['@FILES@']")) throw new Error(`${worker}: no @VERSION@ or ['@FILES@'] to fill in`);
-writeFileSync(workerFile, filled.replace("['@FILES@']", JSON.stringify(kept)));
-writeFileSync(workerFile, await minified(workerFile));
+writeFileSync(workerFile, await minified(filled.replace("['@FILES@']", JSON.stringify(kept))));
 
 for (const path of files(site).filter((p) => COMPRESSIBLE.test(p))) {
   const body = readFileSync(path);

@@ -35,6 +35,8 @@ COLUMN_TEXT_PX = 16
 COLUMN_KEY_PX = 48
 COLUMN_TARGET_PX = 44
 COLUMN_GAP_PX = 12
+# The lines of a text laid out across the column (the credit line), padded to a target's height.
+COLUMN_LINE_HEIGHT = 1.25
 
 # What each widget class becomes on the page.
 CLASSES = {
@@ -387,8 +389,8 @@ def column_rules(form, leaves):
                           "height: auto", f"min-height: {COLUMN_TARGET_PX}px"]
     row += -(-len(others) * span // width)
     for c in rest:
-        placed[c.name] = [full, f"grid-row: {row}", "height: auto", "line-height: 1.25", "white-space: normal",
-                          f"padding: {(COLUMN_TARGET_PX - 20) // 2}px 0"]
+        placed[c.name] = [full, f"grid-row: {row}", "height: auto", f"line-height: {COLUMN_LINE_HEIGHT}", "white-space: normal",
+                          f"padding: {(COLUMN_TARGET_PX - round(COLUMN_TEXT_PX * COLUMN_LINE_HEIGHT)) // 2}px 0"]
         row += 1
 
     form_decl = ["width: auto", "height: auto", "overflow: visible", "display: grid",

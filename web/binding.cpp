@@ -22,8 +22,8 @@ namespace {
 // The page's side of play, in the page's script (Module.view). A call the
 // script fails in gives back what it threw (see failure below); the error
 // then escapes the handler as the C++ error it stands for.
-EM_JS(int, showAnswerOnPage, (const char* text, int holds, const char* spoken), {
-    return Module["view"]["call"]("showAnswer", UTF8ToString(text), holds != 0, UTF8ToString(spoken));
+EM_JS(int, showAnswerOnPage, (const char* text, const char* spoken), {
+    return Module["view"]["call"]("showAnswer", UTF8ToString(text), UTF8ToString(spoken));
 });
 EM_JS(int, showSolvedOnPage, (const char* spoken), { return Module["view"]["call"]("showSolved", UTF8ToString(spoken)); });
 EM_JS(int, playSoundOnPage, (const char* name), { return Module["view"]["call"]("playSound", UTF8ToString(name)); });
@@ -60,7 +60,7 @@ class PageView : public dorvane::PlayView {
 public:
     void ShowAnswer(const dorvane::Answer& answer) override
     {
-        check(showAnswerOnPage(answer.text.c_str(), answer.holds, answer.spoken.c_str()));
+        check(showAnswerOnPage(answer.text.c_str(), answer.spoken.c_str()));
     }
     void ShowSolved(const dorvane::Solved& solved) override { check(showSolvedOnPage(solved.spoken.c_str())); }
     void PlaySound(const std::string& name) override { check(playSoundOnPage(name.c_str())); }

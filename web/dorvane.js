@@ -107,7 +107,7 @@
   let failure = null; // what the view last threw, for the game to report
   const view = {
     // The answer label shows the equation; the status line says it in words.
-    showAnswer(text, holds, words) {
+    showAnswer(text, words) {
       answer.textContent = text;
       say(words);
     },

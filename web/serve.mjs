@@ -19,8 +19,6 @@ const TYPES = {
   '.woff2': 'font/woff2',
   '.txt': 'text/plain; charset=utf-8',
   '.webmanifest': 'application/manifest+json',
-  '.woff2': 'font/woff2',
-  '.txt': 'text/plain; charset=utf-8',
 };
 
 // The codings a request takes, from its Accept-Encoding, best first: brotli,
@@ -39,7 +37,7 @@ export function codings(header = '') {
   return list;
 }
 
-// A file's body and its tag, read once per change of the file.
+// A file's body and its tag.
 async function variant(file, suffix) {
   const body = await readFile(file + suffix);
   return { body, tag: `"${createHash('sha256').update(body).digest('base64url').slice(0, 22)}"` };
