@@ -24,11 +24,6 @@ bool isSilentAbort(std::exception_ptr error)
 
 } // namespace
 
-QString errorBoxText(const QString& message)
-{
-    return QString::fromStdString(dorvane::ErrorBoxText(message.toStdString()));
-}
-
 QString titleFromFileName(const QString& executable)
 {
     QString name = executable.mid(qMax(executable.lastIndexOf(QLatin1Char('\\')), executable.lastIndexOf(QLatin1Char('/'))) + 1);

@@ -16,9 +16,6 @@ public:
     const char* what() const noexcept override { return "Operation aborted"; }
 };
 
-// The error box's text for a message, as every front end words it.
-QString errorBoxText(const QString& message);
-
 // The program's title: the executable's file name without its folder and
 // without everything from its first full stop on, every character after the
 // first in lower case ("C:\Games\DORVANE.EXE" gives "Dorvane").

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "faceswap.h"
 #include "faces.h"
+#include "fonts.h"
 
 #include <QEvent>
 #include <QFont>
@@ -11,11 +12,9 @@ namespace dorvane::platform {
 
 namespace {
 
-const QString classicFace = QString::fromUtf8(faces::classic);
-
 bool namesClassicFace(const QFont& font)
 {
-    return (font.resolveMask() & QFont::FamiliesResolved) && font.families().value(0) == classicFace;
+    return (font.resolveMask() & QFont::FamiliesResolved) && font.families().value(0) == classicFace();
 }
 
 void giveFace(QWidget* widget, const QString& face)
@@ -52,9 +51,14 @@ private:
 
 } // namespace
 
+QString classicFace()
+{
+    return QString::fromUtf8(faces::classic);
+}
+
 void swapClassicFace(QWidget* form, const QString& face)
 {
-    QFont::insertSubstitution(classicFace, face);
+    QFont::insertSubstitution(classicFace(), face);
     new FaceSwap(form, face);
 }
 

@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace dorvane::platform {
+
+// The face the window's layout asks for.
+QString classicFace();
 
 // The window's layout asks for the classic "MS Sans Serif"; each platform
 // puts in the face that keeps the puzzle text's lines as they were written.

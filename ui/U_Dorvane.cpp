@@ -59,7 +59,7 @@ TForm1::TForm1(QWidget* parent)
     // face the platform puts in.
     const QFont applicationFont = QApplication::font();
     QFont windowFont = applicationFont;
-    windowFont.setFamilies({QStringLiteral("MS Sans Serif")});
+    windowFont.setFamilies({dorvane::platform::classicFace()});
     windowFont.setPixelSize(windowFontPixelSize);
     setFont(windowFont);
     QApplication::setFont(font());

@@ -8,6 +8,8 @@
 
 #include "speaker.h"
 
+#include "sounds.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -33,7 +35,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const QString soundFolder = QStringLiteral(":/sounds/");
-const QString defaultSound = QStringLiteral(DORVANE_FALLBACK_SOUND);
+const QString defaultSound = QString::fromLatin1(dorvane::sounds::fallback);
 
 // A connection that has not come up by then is tried again at the next
 // sound, and a sound that has waited that long for one is too late to play.
@@ -65,9 +67,9 @@ Sound fromWave(const QByteArray& wave)
             const quint16 channels = qFromLittleEndian<quint16>(chunk + 2);
             const quint32 rate = qFromLittleEndian<quint32>(chunk + 4);
             const quint16 bits = qFromLittleEndian<quint16>(chunk + 14);
-            if (encoding != 1 || (bits != 8 && bits != 16) || channels == 0 || channels > PA_CHANNELS_MAX)
+            if (encoding != 1 || bits != 16 || channels == 0 || channels > PA_CHANNELS_MAX)
                 return {};
-            sound.format = {bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, rate, quint8(channels)};
+            sound.format = {PA_SAMPLE_S16LE, rate, quint8(channels)};
             if (!pa_sample_spec_valid(&sound.format))
                 return {};
             formatKnown = true;
@@ -102,8 +104,9 @@ public:
     // connects at once, so that the first sound starts without delay.
     void prepare()
     {
-        if (loop)
+        if (prepared)
             return;
+        prepared = true;
         for (const QString& name : QDir(soundFolder).entryList(QDir::Files)) {
             Sound sound = readSound(name);
             if (!sound.samples.isEmpty())
@@ -338,6 +341,7 @@ private:
     std::thread thread;
 
     // Between the two threads.
+    bool prepared = false;
     int bell = -1;
     pa_mainloop* loop = nullptr;
     std::mutex handover;

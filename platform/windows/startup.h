@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QString>
-
 class QWidget;
 
 namespace dorvane::platform {

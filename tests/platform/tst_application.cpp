@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Dorvane Games
 // SPDX-License-Identifier: MIT
 #include "application.h"
+#include "errorbox.h"
 #include "shareddata.h"
 
 #include <QAbstractButton>
@@ -66,7 +67,7 @@ private slots:
     void fullStopRule()
     {
         QFETCH(QString, message);
-        QTEST(dorvane::platform::errorBoxText(message), "shown");
+        QTEST(QString::fromStdString(dorvane::ErrorBoxText(message.toStdString())), "shown");
     }
 
     // The program's title, on every system: the error box's caption.
