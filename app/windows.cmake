@@ -9,7 +9,6 @@ set(DORVANE_ICO ${CMAKE_CURRENT_BINARY_DIR}/icon/dorvane.ico CACHE INTERNAL "The
 dorvane_icon(${DORVANE_ICO} ico ${DORVANE_WINDOWS_ICON_SIZES})
 
 set(DORVANE_FILE_VERSION "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
-string(SUBSTRING "${DORVANE_RELEASE_DATE}" 0 4 DORVANE_YEAR)
 configure_file(dorvane.manifest.in ${CMAKE_CURRENT_BINARY_DIR}/dorvane.manifest @ONLY)
 configure_file(dorvane.rc.in ${CMAKE_CURRENT_BINARY_DIR}/dorvane.rc @ONLY)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/dorvane.rc PROPERTIES

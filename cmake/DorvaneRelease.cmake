@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The releases, read from CHANGELOG.md: "## VERSION (YYYY-MM-DD)" headings, each
 # followed by "- " notes. Sets DORVANE_VERSION and DORVANE_RELEASE_DATE (the
-# newest), DORVANE_RELEASE_DATE_RFC2822, and the same history as the Debian
+# newest), and the same history as the Debian
 # changelog writes it (DORVANE_DEBIAN_CHANGELOG) and as AppStream's releases
 # (DORVANE_METAINFO_RELEASES). The maintainer is filled in later, when known.
 set(dorvane_changelog ${CMAKE_CURRENT_LIST_DIR}/../CHANGELOG.md)
@@ -19,7 +19,6 @@ set(DORVANE_VERSION)
 set(DORVANE_DEBIAN_CHANGELOG)
 set(DORVANE_METAINFO_RELEASES)
 set(release)
-set(notes)
 # A sentinel heading closes the last release.
 foreach(line IN LISTS dorvane_changelog_lines ITEMS "## end")
     if(line MATCHES "^## ")
@@ -34,7 +33,6 @@ foreach(line IN LISTS dorvane_changelog_lines ITEMS "## end")
             if(NOT DORVANE_VERSION)
                 set(DORVANE_VERSION ${version})
                 set(DORVANE_RELEASE_DATE ${date})
-                set(DORVANE_RELEASE_DATE_RFC2822 "${rfc}")
             endif()
         endif()
         set(release)

@@ -7,6 +7,9 @@ set(DORVANE_CREDIT_TEXT "© 2026 Dorvane Games  ·  dorvane.example.org" CACHE S
     "The credit line at the foot of the window")
 set(DORVANE_DEVELOPER_NAME "Dorvane Games" CACHE STRING
     "The maker's name, shown by software centres and in the package's copyright")
+# The copyright line of the Windows program's and installer's properties.
+string(SUBSTRING "${DORVANE_RELEASE_DATE}" 0 4 dorvane_release_year)
+set(DORVANE_COPYRIGHT "Copyright ${dorvane_release_year} ${DORVANE_DEVELOPER_NAME}")
 
 # The credit line opens its address in a browser: nothing but a web page.
 if(NOT DORVANE_WEB_ADDRESS MATCHES "^https?://([A-Za-z0-9.-]+)(:[0-9]+)?(/[^ \t\"\\\\]*)?$")

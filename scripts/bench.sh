@@ -15,6 +15,6 @@ echo "== clicks on the window (median of the repetitions; the whole output is in
 build/bench/bench/dorvane_bench_window >"$results" 2>&1
 grep -E "^-+$|^Benchmark|_median" "$results" | sed -E '/^-+$/d; s/_median//; s|/iterations:[0-9]+||; s|/repeats:[0-9]+||'
 echo "== start-up"
-bench/startup.sh 101
+bench/startup.sh
 echo "== the speaker"
-bench/speaker.sh 11
+bench/speaker.sh

@@ -53,7 +53,6 @@ if [ -n "$(git status --porcelain --untracked-files=normal)" ]; then
 fi
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
 export SOURCE_DATE_EPOCH
-version=$(sed -nE 's/^## ([0-9]+\.[0-9]+\.[0-9]+) \(.*/\1/p' CHANGELOG.md | head -n 1)
 arch=$(dpkg --print-architecture)
 # Fresh build folders of their own: what a build made earlier, at another time or
 # without SOURCE_DATE_EPOCH (Qt's resource compiler stores times), stays out.
@@ -61,6 +60,10 @@ rm -rf dist build/release-package build/release-windows build/release-emscripten
 mkdir -p dist
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
+# A setting of a configured build, as its cache holds it.
+cached() {  # cached NAME BUILD_FOLDER
+    sed -n "s/^$1:[A-Z]*=//p" "$2/CMakeCache.txt"
+}
 # Archives whose members are sorted and dated alike, owned by nobody in particular.
 pack() {  # pack OUTPUT FOLDER NAME: FOLDER/NAME as a tar compressed after OUTPUT's ending
     local out=$1 dir=$2 name=$3 compress
@@ -71,6 +74,7 @@ pack() {  # pack OUTPUT FOLDER NAME: FOLDER/NAME as a tar compressed after OUTPU
 
 echo "== the Debian package"
 cmake --preset package -B build/release-package
+version=$(cached CMAKE_PROJECT_VERSION build/release-package)
 cmake --build build/release-package
 (cd build/release-package && cpack -G DEB)
 cp "build/release-package/dorvane_${version}_$arch.deb" dist/
@@ -80,10 +84,10 @@ scripts/setup.sh windows
 DORVANE_WINDOWS_QT="$(scripts/windows-qt.sh)"
 export DORVANE_WINDOWS_QT
 cmake --preset windows -B build/release-windows
-cmake --build build/release-windows --target dorvane dorvane_installer_pictures
+cmake --build build/release-windows --target dorvane
 (cd build/release-windows && cpack -C Release)
 cp "build/release-windows/dorvane-$version-win64.zip" "build/release-windows/dorvane-$version-win64.exe" dist/
-qt_record=$DORVANE_WINDOWS_QT/share/dorvane
+qt_record=$(cached DORVANE_WINDOWS_QT_RECORD build/release-windows)
 
 echo "== the web site"
 scripts/setup.sh web
@@ -127,10 +131,10 @@ cat >"$stage/source.json" <<EOF
   "files": ["dorvane-$version/qt/source/"], "licence_files": [], "supplier": "Organization: Debian",
   "source": "Debian source package qt6-base $qt_source"}]}
 EOF
-address=$(sed -n 's/^DORVANE_WEB_ADDRESS:[A-Z]*=//p' build/release-package/CMakeCache.txt)
+address=$(cached DORVANE_WEB_ADDRESS build/release-package)
 sbom=dist/dorvane-$version.spdx.json
 # The installer holds the zip's files; the source archive, Qt's source.
-developer=$(sed -n 's/^DORVANE_DEVELOPER_NAME:[A-Z]*=//p' build/release-package/CMakeCache.txt)
+developer=$(cached DORVANE_DEVELOPER_NAME build/release-package)
 python3 tools/sbom.py "$sbom" Dorvane "$version" "$address" "$developer" \
     "dorvane_${version}_$arch.deb=-" \
     "dorvane-$version-win64.zip=$stage/windows.json" "dorvane-$version-win64.exe=$stage/windows.json" \

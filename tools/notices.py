@@ -104,6 +104,21 @@ def dep5_text(paragraphs, chosen):
     return "\n\n".join(out) + "\n"
 
 
+def dep5_notice(copyright_path, paragraphs, paths, names):
+    """The paragraphs of a DEP-5 copyright file that cover the paths: their
+    text, their licences as one SPDX expression and their copyright lines."""
+    chosen = []
+    for path in paths:
+        paragraph = dep5_paragraph(paragraphs, path)
+        if paragraph is None:
+            sys.exit(f"{copyright_path} covers no {path}")
+        if paragraph not in chosen:
+            chosen.append(paragraph)
+    licences = sorted({spdx_expression(p["License"].split("\n")[0], names) for p in chosen})
+    licence = " AND ".join(f"({l})" if " OR " in l and len(licences) > 1 else l for l in licences)
+    return dep5_text(paragraphs, chosen), licence, "\n".join(p.get("Copyright", "") for p in chosen)
+
+
 def spdx_list():
     """The SPDX licence list's identifiers, as Debian's reuse package carries it."""
     known = {}
@@ -180,25 +195,15 @@ def debian_components(rules, present, names):
         copyright_path = f"/usr/share/doc/{package}/copyright"
         text = read(copyright_path)
         if rule.get("dep5"):
-            paragraphs = dep5(copyright_path)
-            chosen = []
-            for path in rule["dep5"]:
-                paragraph = dep5_paragraph(paragraphs, path)
-                if paragraph is None:
-                    sys.exit(f"{copyright_path} covers no {path}")
-                if paragraph not in chosen:
-                    chosen.append(paragraph)
-            text = dep5_text(paragraphs, chosen)
-            licences = sorted({spdx_expression(p["License"].split("\n")[0], names) for p in chosen})
-            licence = " AND ".join(f"({l})" if " OR " in l and len(licences) > 1 else l for l in licences)
-            copyright = "\n".join(p.get("Copyright", "") for p in chosen)
+            text, licence, copyright = dep5_notice(copyright_path, dep5(copyright_path), rule["dep5"], names)
         else:
             licence = rule["license"]
             copyright = "\n".join(re.findall(r"^\s*Copyright.*$", text, re.M)[:6])
         texts = {f"{package}-copyright.txt": text}
         texts.update(common_licences(text))
-        out.append(component(rule["id"], rule["name"], debian_version(package), licence, copyright, files,
-                             texts, "Organization: Debian", f"Debian package {package} {debian_version(package)}"))
+        version = debian_version(package)
+        out.append(component(rule["id"], rule["name"], version, licence, copyright, files,
+                             texts, "Organization: Debian", f"Debian package {package} {version}"))
     return out
 
 
@@ -215,7 +220,7 @@ def qt_entries(record):
             yield rel, entry
 
 
-def windows_components(root, present, data, record):
+def windows_components(present, data, record):
     names = data["licence_names"]
     with open(os.path.join(record, "built-files.json"), encoding="utf-8") as f:
         built = json.load(f)
@@ -266,7 +271,7 @@ def windows_components(root, present, data, record):
 
 
 # The web site: the Emscripten run-time, from the link's trace.
-def web_components(root, present, data, trace):
+def web_components(present, data, trace):
     names = data["licence_names"]
     em = data["web"]["emscripten"]
     copyright_path = f"/usr/share/doc/{em['package']}/copyright"
@@ -305,16 +310,7 @@ def web_components(root, present, data, trace):
         sys.exit(f"the site has no {wasm}")
     out = []
     for name, sources in sorted(groups.items()) + [("Emscripten's JavaScript run-time", set(glue["sources"]))]:
-        chosen = []
-        for source in sorted(sources):
-            paragraph = dep5_paragraph(paragraphs, source)
-            if paragraph is None:
-                sys.exit(f"{copyright_path} covers no {source}")
-            if paragraph not in chosen:
-                chosen.append(paragraph)
-        licences = sorted({spdx_expression(p["License"].split("\n")[0], names) for p in chosen})
-        licence = " AND ".join(f"({l})" if " OR " in l and len(licences) > 1 else l for l in licences)
-        text = dep5_text(paragraphs, chosen)
+        text, licence, copyright = dep5_notice(copyright_path, paragraphs, sorted(sources), names)
         cid = "emscripten-" + ("js" if sources == set(glue["sources"]) else
                                [r["id"] for r in em["archives"].values() if r["name"] == name][0])
         texts = {f"{cid}-copyright.txt": text}
@@ -323,7 +319,7 @@ def web_components(root, present, data, trace):
         texts.update(common_licences(text))
         files = [glue["file"]] if sources == set(glue["sources"]) else [wasm]
         out.append(component(cid, f"{name} (Emscripten {version.split('~')[0]})", version, licence,
-                             "\n".join(p.get("Copyright", "") for p in chosen), files, texts,
+                             copyright, files, texts,
                              "Organization: Debian", f"Debian package {em['package']} {version}"))
     out += debian_components(data["web"]["debian"], present, names)
     return out
@@ -334,9 +330,9 @@ def work_out(kind, root, args):
     present = [f for f in files_of(root)]
     own_patterns = data[kind]["own"]
     if kind == "windows":
-        found = windows_components(root, present, data, args.qt_record)
+        found = windows_components(present, data, args.qt_record)
     else:
-        found = web_components(root, present, data, args.link_trace)
+        found = web_components(present, data, args.link_trace)
     covered = {f for c in found for f in c["files"]}
     own_files = [f for f in present if matches(f, own_patterns)]
     # A server's compressed copy of a file is that file.

@@ -42,7 +42,7 @@ def main():
     packages = [{
         "SPDXID": own_id, "name": name, "versionInfo": version, "supplier": f"Organization: {developer}",
         "downloadLocation": address, "homepage": address, "filesAnalyzed": False,
-        "licenseConcluded": "MIT", "licenseDeclared": "MIT", "copyrightText": own["copyright"],
+        "licenseConcluded": own["license"], "licenseDeclared": own["license"], "copyrightText": own["copyright"],
         "primaryPackagePurpose": "APPLICATION",
     }]
     relationships = []
