@@ -97,10 +97,12 @@ inline void typedRows()
         QTest::newRow(qPrintable(row[0])) << row[1];
 }
 
-// Solve's report from the start, as every front end writes it below the puzzle.
-inline QString solveReport()
+// Solve's report from the start, as every front end writes it below the
+// puzzle. Read once: some tests ask for it again and again.
+inline const QString& solveReport()
 {
-    return file("solve-report.txt");
+    static const QString report = file("solve-report.txt");
+    return report;
 }
 
 // What a screen reader hears after Solve from the start, in every front end.
