@@ -11,6 +11,7 @@
 // Prints "<load+prepare ms> <first call ms> <median call ms> <RSS added kB> <peak RSS added kB>".
 
 #include "speaker.h"
+#include "sounds.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -73,15 +74,18 @@ int main(int argc, char** argv)
     const double loaded = clock.nsecsElapsed() / 1e6;
     runFor(300);
 
+    // The names made before any call is timed.
+    const QString cheer = QString::fromLatin1(dorvane::sounds::cheer);
+    const QString sigh = QString::fromLatin1(dorvane::sounds::sigh);
     clock.restart();
-    play(QStringLiteral("tada.wav"));
+    play(cheer);
     const double first = clock.nsecsElapsed() / 1e6;
     runFor(1500);
 
     std::vector<double> calls;
     for (int round = 0; round < 10; ++round) {
         clock.restart();
-        play(round % 2 ? QStringLiteral("tada.wav") : QStringLiteral("balloon.wav"));
+        play(round % 2 ? cheer : sigh);
         calls.push_back(clock.nsecsElapsed() / 1e6);
         runFor(150);
     }

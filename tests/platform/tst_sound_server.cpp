@@ -9,6 +9,7 @@
 
 #include "childserver.h"
 #include "sound.h"
+#include "soundnames.h"
 #include "speakerstate.h"
 
 #include <QApplication>
@@ -134,9 +135,9 @@ private slots:
 #ifdef DORVANE_SERVER_STARTS_LATE
         QVERIFY2(server == childserver::Started::Failed && !pulseaudio.running(), "a server is already there");
         // The game sounds, and loads its speaker, with no server to hear it.
-        dorvane::platform::playSound("balloon.wav");
+        dorvane::platform::playSound(soundnames::sigh);
         QVERIFY(speakerLoaded());
-        dorvane::platform::playSound("tada.wav");
+        dorvane::platform::playSound(soundnames::cheer);
         if (startServer())
             server = childserver::Started::Ready;
 #endif
@@ -150,9 +151,9 @@ private slots:
     {
         QTest::addColumn<QStringList>("played");
         QTest::addColumn<QString>("heard");
-        QTest::newRow("the cheer") << QStringList{"tada.wav"} << "tada.wav";
-        QTest::newRow("the sigh") << QStringList{"balloon.wav"} << "balloon.wav";
-        QTest::newRow("the sigh cut off by the cheer") << QStringList{"balloon.wav", "tada.wav"} << "tada.wav";
+        QTest::newRow("the cheer") << QStringList{soundnames::cheer} << soundnames::cheer;
+        QTest::newRow("the sigh") << QStringList{soundnames::sigh} << soundnames::sigh;
+        QTest::newRow("the sigh cut off by the cheer") << QStringList{soundnames::sigh, soundnames::cheer} << soundnames::cheer;
     }
 
     void recorded()
@@ -173,7 +174,7 @@ private slots:
         QTimer exchanges;
         exchanges.setInterval(1500);
         connect(&exchanges, &QTimer::timeout, this, [&] {
-            dorvane::platform::playSound(made % 2 ? "tada.wav" : "balloon.wav");
+            dorvane::platform::playSound(made % 2 ? soundnames::cheer : soundnames::sigh);
             ++made;
         });
         exchanges.start();
@@ -181,7 +182,7 @@ private slots:
         exchanges.stop();
         QVERIFY2(startServer(), "pulseaudio did not start again");
         listen();
-        expectHeard({"balloon.wav"}, "balloon.wav");
+        expectHeard({soundnames::sigh}, soundnames::sigh);
     }
 };
 

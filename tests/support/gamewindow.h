@@ -18,10 +18,11 @@
 namespace gamewindow {
 
 // The text box at the start: the puzzle as the stored layout holds it, every
-// line ending in a break.
-inline QString puzzleText()
+// line ending in a break. Read once: the monkey asks after every event.
+inline const QString& puzzleText()
 {
-    return shareddata::layoutText(QStringLiteral("Memo1"));
+    static const QString text = shareddata::layoutText(QStringLiteral("Memo1"));
+    return text;
 }
 
 inline QStringList puzzleLines()

@@ -97,10 +97,12 @@ inline void typedRows()
         QTest::newRow(qPrintable(row[0])) << row[1];
 }
 
-// Solve's report from the start, as every front end writes it below the puzzle.
-inline QString solveReport()
+// Solve's report from the start, as every front end writes it below the
+// puzzle. Read once: some tests ask for it again and again.
+inline const QString& solveReport()
 {
-    return file("solve-report.txt");
+    static const QString report = file("solve-report.txt");
+    return report;
 }
 
 // What a screen reader hears after Solve from the start, in every front end.
@@ -117,7 +119,6 @@ inline QString solveSpoken()
 // the controls it sits in) and whether it is enabled. The page's test reads
 // the layout by the same rules (tests/web/page.test.mjs, readLayout).
 struct StoredControl {
-    QString cls;
     QRect rect;
     QString text;
     bool plainText = false; // the text is the control's plainText, not its text
@@ -130,7 +131,7 @@ struct StoredControl {
 namespace detail {
 
 struct Element {
-    QString tag, name, cls, text;
+    QString tag, name, text;
     QList<Element> children;
 
     const Element* child(QStringView wanted) const
@@ -157,8 +158,7 @@ struct Element {
 
 inline Element readElement(QXmlStreamReader& xml)
 {
-    Element e{xml.name().toString(), xml.attributes().value(QStringLiteral("name")).toString(),
-              xml.attributes().value(QStringLiteral("class")).toString(), {}, {}};
+    Element e{xml.name().toString(), xml.attributes().value(QStringLiteral("name")).toString(), {}, {}};
     while (xml.readNext() != QXmlStreamReader::EndElement && !xml.atEnd()) {
         if (xml.isStartElement())
             e.children << readElement(xml);
@@ -173,7 +173,6 @@ inline void walk(const Element& widget, QPoint origin, StoredControl inherited, 
 {
     const auto p = widget.properties();
     StoredControl c = inherited;
-    c.cls = widget.cls;
     QRect geometry;
     if (const Element* g = p.value(QStringLiteral("geometry")); g && g->child(u"rect"))
         geometry = QRect(g->child(u"rect")->number(u"x"), g->child(u"rect")->number(u"y"),
