@@ -15,16 +15,14 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve } from '../../web/serve.mjs';
-import { launchChromium } from '../../tests/web/chromium.mjs';
+import { launchChromium, sharedTable } from '../../tests/web/chromium.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const program = process.argv[2] ?? join(here, '../../build/bench/bench/dorvane_bench_window');
 const runs = Number(process.argv[3] ?? 3);
 
-const pastes = readFileSync(join(here, '../pastes.tsv'), 'utf8').split('\n')
-  .filter((line) => line && !line.startsWith('#'))
-  .map((line) => line.split('\t'))
-  .map(([name, piece, times]) => ({ name, text: piece.replaceAll('\\n', '\n').repeat(Number(times)) }));
+const pastes = sharedTable('pastes.tsv', 3, join(here, '..'))
+  .map(([name, piece, times]) => ({ name, text: piece.repeat(Number(times)) }));
 const [, width, height] = readFileSync(join(here, '../../ui/U_Dorvane.ui'), 'utf8')
   .match(/name="Memo1">\s*<property name="geometry"><rect><x>\d+<\/x><y>\d+<\/y><width>(\d+)<\/width><height>(\d+)</);
 

@@ -10,8 +10,8 @@ import { readdirSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join, relative } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { serve, siteHandler } from '../../web/serve.mjs';
-import { launchChromium } from '../../tests/web/chromium.mjs';
+import { serve } from '../../web/serve.mjs';
+import { countingServer, launchChromium, pageReady } from '../../tests/web/chromium.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 
@@ -56,19 +56,8 @@ function sizes() {
 // A first visit in a fresh profile: every byte the server wrote (headers
 // included) and each request, until the service worker has stored what it keeps.
 async function firstVisit(browser, rows) {
-  const requests = [];
-  const sockets = new Set();
-  const handler = siteHandler(site);
-  const server = await serve(site, 0, (request, response) => {
-    const entry = { path: request.url, status: 0, encoding: '' };
-    requests.push(entry);
-    response.on('finish', () => {
-      entry.status = response.statusCode;
-      entry.encoding = response.getHeader('content-encoding') ?? 'none';
-    });
-    return handler(request, response);
-  });
-  server.server.on('connection', (socket) => sockets.add(socket));
+  const server = await countingServer(site);
+  const { requests } = server;
   const context = await browser.createBrowserContext();
   // The page's own count, as Chromium's network panel has it.
   const counted = new Map();
@@ -78,13 +67,13 @@ async function firstVisit(browser, rows) {
     await session.send('Network.enable');
     session.on('Network.loadingFinished', ({ requestId, encodedDataLength }) => counted.set(requestId, encodedDataLength));
     await page.goto(server.url);
-    await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+    await pageReady(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
   } finally {
     await context.close();
     await server.close();
   }
-  const wire = [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0);
+  const wire = server.bytes();
   const byPath = Object.fromEntries(rows.map((row) => [`/${row.file}`, row]));
   byPath['/'] = byPath['/index.html'];
   const bodies = (key) => requests.reduce((sum, r) => sum + (byPath[r.path]?.[key] ?? 0), 0);
@@ -170,7 +159,7 @@ async function mainThread(browser, url) {
 async function solveClicks(browser, url) {
   const page = await browser.newPage();
   await page.goto(url);
-  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+  await pageReady(page);
   const times = await page.evaluate((count) => {
     const solve = document.getElementById('SolveBtn');
     const reset = document.getElementById('ResetBtn');

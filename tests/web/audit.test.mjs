@@ -12,7 +12,7 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 import lighthouse from 'lighthouse';
-import { env, launchChromium } from './chromium.mjs';
+import { env, launchChromium, pageReady } from './chromium.mjs';
 import { serve } from '../../web/serve.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -63,7 +63,7 @@ describe('axe-core', () => {
         await page.setViewport(viewport);
         await page.evaluateOnNewDocument(failingSounds);
         await page.goto(server.url);
-        await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+        await pageReady(page);
         assert.deepEqual(await violations(page), [], 'at the start');
         await page.click('#Button2');
         await page.click('#Button8');

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Dorvane Games
 // SPDX-License-Identifier: MIT
 // The system's Chromium as the page's tests, screenshots and benchmarks start
-// it, the shared tables of cases every front end's tests read, and the keys as
-// the page shows them.
+// it, the shared tables of cases every front end's tests read, the keys as
+// the page shows them, its ready state and sounds, and a server that counts
+// what it sends.
+import { execFileSync } from 'node:child_process';
 import { accessSync, constants, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { delimiter, dirname, join } from 'node:path';
@@ -84,3 +86,48 @@ export function onlyFaces(folder, faceDir = '/usr/share/fonts/truetype/dejavu') 
 // The digits the page's keys show in slot order, e.g. "789456123".
 export const keyDigits = (page) =>
   page.evaluate(() => Array.from({ length: 9 }, (_, n) => document.getElementById(`Button${n + 1}`).textContent).join(''));
+
+// Until the page is ready to play: its first activation has run.
+export const pageReady = (page, options = {}) =>
+  page.waitForFunction(() => document.documentElement.dataset.state === 'ready', options);
+
+// The name of the game's sound of a length in seconds, by the lengths its
+// generator (DORVANE_SOUNDGEN, under node) makes them, to know which one a
+// player hears; within 10 ms (the sounds differ by far more).
+export function soundNamer(generator = env('DORVANE_SOUNDGEN')) {
+  const lengths = execFileSync(process.execPath, [generator, '--list'], { encoding: 'utf8' })
+    .trim().split('\n').map((line) => line.split('\t'))
+    .map(([name, samples, rate]) => [name, Number(samples) / Number(rate)]);
+  return (length) => lengths.find(([, l]) => Math.abs(l - length) < 0.01)?.[0] ?? `a sound of ${length} s`;
+}
+
+// A server for the site that counts what it writes on each connection (headers
+// included) and logs each request's path, status and coding, and can hold the
+// WebAssembly back until let go.
+export async function countingServer(site, { holdWasm = false } = {}) {
+  // Loaded only here, so that this file also imports where serve.mjs's own
+  // start cannot run (it reads process.argv[1], which node -e has not).
+  const { serve, siteHandler } = await import('../../web/serve.mjs');
+  const handler = siteHandler(site);
+  let letGo;
+  const held = holdWasm ? new Promise((go) => { letGo = go; }) : Promise.resolve();
+  const requests = [];
+  const sockets = new Set();
+  const own = await serve(site, 0, async (request, response) => {
+    const entry = { path: request.url, status: 0, encoding: '' };
+    requests.push(entry);
+    response.on('finish', () => {
+      entry.status = response.statusCode;
+      entry.encoding = response.getHeader('content-encoding') ?? 'none';
+    });
+    if (request.url.endsWith('.wasm')) await held;
+    await handler(request, response);
+  });
+  own.server.on('connection', (socket) => sockets.add(socket));
+  return {
+    ...own,
+    requests,
+    letGo: () => letGo?.(),
+    bytes: () => [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0),
+  };
+}

@@ -8,23 +8,18 @@
 // DORVANE_SOUNDGEN (the sounds' generator, under node).
 
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { request as httpRequest } from 'node:http';
 import { join, relative } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
-import { env, launchChromium } from './chromium.mjs';
-import { serve, siteHandler } from '../../web/serve.mjs';
+import { countingServer, env, keyDigits, launchChromium, pageReady, soundNamer } from './chromium.mjs';
+import { serve } from '../../web/serve.mjs';
 
 const site = env('DORVANE_SITE');
 const data = env('DORVANE_TEST_DATA');
 const report = readFileSync(join(data, 'solve-report.txt'), 'utf8');
-const soundNamed = Object.fromEntries(
-  execFileSync(process.execPath, [env('DORVANE_SOUNDGEN'), '--list'], { encoding: 'utf8' })
-    .trim().split('\n').map((line) => line.split('\t'))
-    .map(([name, samples, rate]) => [(Number(samples) / Number(rate)).toFixed(3), name]),
-);
+const soundNamed = soundNamer();
 
 const siteFiles = (folder = site) => readdirSync(folder).flatMap((name) => {
   const path = join(folder, name);
@@ -41,30 +36,6 @@ before(async () => {
 after(async () => {
   await browser?.close();
 });
-
-// A server for the site that counts what it writes on each connection and
-// logs each request, and can hold the WebAssembly back until let go.
-async function countingServer({ holdWasm = false } = {}) {
-  const handler = siteHandler(site);
-  let letGo;
-  const held = holdWasm ? new Promise((go) => { letGo = go; }) : Promise.resolve();
-  const requests = [];
-  const sockets = new Set();
-  const own = await serve(site, 0, async (request, response) => {
-    const entry = { path: request.url, status: 0 };
-    requests.push(entry);
-    response.on('finish', () => { entry.status = response.statusCode; });
-    if (request.url.endsWith('.wasm')) await held;
-    await handler(request, response);
-  });
-  own.server.on('connection', (socket) => sockets.add(socket));
-  return {
-    ...own,
-    requests,
-    letGo: () => letGo?.(),
-    bytes: () => [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0),
-  };
-}
 
 // The sounds the page starts, by length, before any script of the page runs.
 function listen() {
@@ -93,19 +64,17 @@ async function newPage(context) {
   return page;
 }
 
-const ready = (page) => page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
-const digits = (page) =>
-  page.evaluate(() => Array.from({ length: 9 }, (_, n) => document.getElementById(`Button${n + 1}`).textContent).join(''));
+const digits = keyDigits;
 const answer = (page) => page.$eval('#AnsLbl', (label) => label.textContent);
 const memoText = (page) => page.$eval('#Memo1', (memo) => memo.value);
 const heard = async (page) =>
-  (await page.evaluate(() => window.dorvaneHeard)).map((length) => soundNamed[length.toFixed(3)] ?? `a sound of ${length} s`);
+  (await page.evaluate(() => window.dorvaneHeard)).map(soundNamed);
 
 // A fresh profile's page on a server that holds the WebAssembly back until
 // letGo(), as the page stands before the game is ready; run gets the page,
 // the server and the puzzle as the page brought it.
 async function beforeReady(run) {
-  const server = await countingServer({ holdWasm: true });
+  const server = await countingServer(site, { holdWasm: true });
   const context = await browser.createBrowserContext();
   try {
     const page = await newPage(context);
@@ -132,7 +101,7 @@ describe('before the game is ready', () => {
     await page.waitForFunction(() => document.getElementById('AnsLbl').textContent === 'Starting…');
     assert.equal(await digits(page), '789456123', 'nothing played before ready');
     server.letGo();
-    await ready(page);
+    await pageReady(page);
     assert.equal(await digits(page), '729456183');
     assert.equal(await answer(page), '729 - 456 <> 183');
     assert.deepEqual(await heard(page), ['balloon.wav']);
@@ -147,18 +116,18 @@ describe('before the game is ready', () => {
   test('Solve clicked before ready reports below the puzzle once it is', () => beforeReady(async (page, server, puzzle) => {
     await page.click('#SolveBtn');
     server.letGo();
-    await ready(page);
+    await pageReady(page);
     assert.equal(await memoText(page), puzzle + report);
     assert.equal(await page.$eval('#SolveBtn', (button) => button.disabled), true);
   }));
 
   test('a normal start shows no word of starting', async () => {
-    const server = await countingServer();
+    const server = await countingServer(site);
     const context = await browser.createBrowserContext();
     try {
       const page = await newPage(context);
       await page.goto(server.url);
-      await ready(page);
+      await pageReady(page);
       // The answer line is empty until the game shows its first answer.
       assert.deepEqual(await page.evaluate(() => window.dorvaneAnswers), ['', '789 - 456 <> 123']);
     } finally {
@@ -173,12 +142,12 @@ describe('a first visit', () => {
   let reload;
   let stored;
   before(async () => {
-    const server = await countingServer();
+    const server = await countingServer(site);
     const context = await browser.createBrowserContext(); // nothing cached, no service worker
     try {
       const page = await newPage(context);
       await page.goto(server.url);
-      await ready(page);
+      await pageReady(page);
       // Offline play is set up: the service worker has stored what it keeps.
       await page.evaluate(() => navigator.serviceWorker.ready);
       stored = await page.evaluate(async () => {
@@ -188,7 +157,7 @@ describe('a first visit', () => {
       });
       visit = { requests: [...server.requests], bytes: server.bytes() };
       await page.reload();
-      await ready(page);
+      await pageReady(page);
       reload = server.requests.slice(visit.requests.length);
     } finally {
       await context.close();

@@ -11,7 +11,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { env, keyDigits, launchChromium, onlyFaces } from './chromium.mjs';
+import { env, keyDigits, launchChromium, onlyFaces, pageReady } from './chromium.mjs';
 import { serve } from '../../web/serve.mjs';
 
 const site = env('DORVANE_SITE');
@@ -63,7 +63,7 @@ async function openPage(browser, viewport, { withoutFaces = false } = {}) {
     page.on('request', (request) => (request.url().endsWith('.woff2') ? request.abort() : request.continue()));
   }
   await page.goto(server.url);
-  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+  await pageReady(page);
   await page.evaluate(() => document.fonts.ready);
   return page;
 }

@@ -10,11 +10,10 @@
 // DORVANE_CHROMIUM, DORVANE_SOUNDGEN (the sounds' generator, under node).
 
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { env, keyDigits, launchChromium, sharedTable } from './chromium.mjs';
+import { env, keyDigits, launchChromium, pageReady, sharedTable, soundNamer } from './chromium.mjs';
 import { serve } from '../../web/serve.mjs';
 
 const site = env('DORVANE_SITE');
@@ -29,15 +28,7 @@ const solveTable = sharedTable('solve.tsv', 3);
 const typedTable = sharedTable('typed.tsv', 2);
 const report = readFileSync(join(data, 'solve-report.txt'), 'utf8');
 
-// The length of each of the game's sounds as the generator makes them, to
-// know which one a player hears.
-const soundLengths = Object.fromEntries(
-  execFileSync(process.execPath, [env('DORVANE_SOUNDGEN'), '--list'], { encoding: 'utf8' })
-    .trim().split('\n').map((line) => line.split('\t'))
-    .map(([name, samples, rate]) => [name, Number(samples) / Number(rate)]),
-);
-const soundNamed = (length) =>
-  Object.entries(soundLengths).find(([, l]) => Math.abs(l - length) < 0.01)?.[0] ?? `a sound of ${length} s`;
+const soundNamed = soundNamer();
 
 let browser;
 let server;
@@ -83,13 +74,8 @@ async function openPage({ context = browser, url = server.url, viewport = { widt
   await page.setViewport(viewport);
   await page.evaluateOnNewDocument(watchPage);
   await page.goto(url);
-  await ready(page);
+  await pageReady(page);
   return page;
-}
-
-// Ready to play: the first activation has run.
-async function ready(page) {
-  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
 }
 
 const digits = keyDigits;
@@ -196,7 +182,7 @@ describe('the page', () => {
   // Each case from a fresh start: a new load of the page.
   const fresh = async () => {
     await page.reload();
-    await ready(page);
+    await pageReady(page);
   };
 
   test('starts as the window does', async () => {
@@ -447,11 +433,11 @@ test('after the first visit the game plays with the server gone', async () => {
     const page = await openPage({ context, url: own.url });
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.reload();
-    await ready(page);
+    await pageReady(page);
     assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null));
     await own.close();
     await page.reload();
-    await ready(page);
+    await pageReady(page);
     await play(page, '8245');
     assert.equal(await answer(page), '729 - 546 = 183');
     assert.deepEqual(await heard(page), ['balloon.wav', 'tada.wav']);

@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { env, keyDigits, launchChromium, sharedTable } from './chromium.mjs';
+import { env, keyDigits, launchChromium, pageReady, sharedTable } from './chromium.mjs';
 import { serve } from '../../web/serve.mjs';
 
 const solveSpoken = readFileSync(join(env('DORVANE_TEST_DATA'), 'solve-spoken.txt'), 'utf8')
@@ -64,7 +64,7 @@ after(async () => {
 // A new load of the page, ready to play.
 async function fresh() {
   await page.goto(server.url);
-  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+  await pageReady(page);
 }
 
 const digits = () => keyDigits(page);

@@ -9,7 +9,7 @@
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchChromium, onlyFaces } from './chromium.mjs';
+import { launchChromium, onlyFaces, pageReady } from './chromium.mjs';
 import { serve } from '../../web/serve.mjs';
 
 const flags = process.argv.slice(2).filter((a) => a.startsWith('--'));
@@ -30,7 +30,7 @@ try {
     isMobile: narrow, hasTouch: narrow,
   });
   await page.goto(server.url);
-  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+  await pageReady(page);
   for (const id of clicks.split(',').filter(Boolean)) await page.click(`#${id}`);
   await page.screenshot({ path: out, fullPage: true });
   console.log(`wrote ${out} (${width}x${height} at ${z * 100} %${faceless ? ', no system faces' : ''})`);
