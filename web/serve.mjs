@@ -114,7 +114,7 @@ export function serve(folder, port = 0, handler = siteHandler(folder)) {
   });
 }
 
-if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
   const [folder, port] = process.argv.slice(2);
   if (!folder) {
     console.error('usage: node serve.mjs FOLDER [PORT]');

@@ -9,6 +9,7 @@ import { accessSync, constants, mkdirSync, readFileSync, writeFileSync } from 'n
 import { createRequire } from 'node:module';
 import { delimiter, dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { serve, siteHandler } from '../../web/serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 
@@ -105,9 +106,6 @@ export function soundNamer(generator = env('DORVANE_SOUNDGEN')) {
 // included) and logs each request's path, status and coding, and can hold the
 // WebAssembly back until let go.
 export async function countingServer(site, { holdWasm = false } = {}) {
-  // Loaded only here, so that this file also imports where serve.mjs's own
-  // start cannot run (it reads process.argv[1], which node -e has not).
-  const { serve, siteHandler } = await import('../../web/serve.mjs');
   const handler = siteHandler(site);
   let letGo;
   const held = holdWasm ? new Promise((go) => { letGo = go; }) : Promise.resolve();
