@@ -8,18 +8,19 @@
 //
 // A browser is launched with what a visitor may have set: a page zoom, a
 // private window, a minimum font size, WebAssembly or JavaScript turned off.
-// Its pages offer: goto, reload, evaluate (a function and its arguments),
+// Its pages offer: goto, reload, resize (the screen's size, before the
+// zoom), evaluate (a function and its arguments),
 // waitFor (until a function is true in the page), click, tap (where the
 // engine has touch), press ('Tab', 'Shift+Tab', 'Space', 'Enter',
 // 'Control+End'), type, focus, screenshot, and problems: the console's
 // errors and the page's uncaught errors.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync, mkdirSync } from 'node:fs';
+import { accessSync, constants, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromiumArgs, launchChromium, puppeteer } from './chromium.mjs';
+import { launchChromium, puppeteer } from './chromium.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const engineNames = ['chromium', 'firefox', 'webkit'];
@@ -91,6 +92,7 @@ async function launchPuppeteer(name, { zoom = 1, privately = false, minimumFontS
         raw: page,
         goto: (url) => page.goto(url),
         reload: () => page.reload(),
+        resize: ({ width: w, height: h }) => page.setViewport({ ...viewport, width: Math.round(w / zoom), height: Math.round(h / zoom) }),
         evaluate: (fn, ...args) => page.evaluate(fn, ...args),
         waitFor: (fn, ...args) => page.waitForFunction(fn, { polling: 50 }, ...args),
         click: (selector) => page.click(selector),
@@ -121,7 +123,7 @@ function onPath(name) {
   if (name.includes('/')) return name;
   for (const folder of (process.env.PATH ?? '').split(':').filter(Boolean)) {
     try {
-      readFileSync(join(folder, name), { flag: 'r' });
+      accessSync(join(folder, name), constants.X_OK);
       return join(folder, name);
     } catch {
       // not here
@@ -252,6 +254,7 @@ async function launchWebKit({ zoom = 1, privately = false, minimumFontSize, wasm
           },
         }),
         goto: async (url) => { await use(); await call('POST', at('/url'), { url }); },
+        resize: async ({ width: w, height: h }) => { await use(); await call('POST', at('/window/rect'), { width: w, height: h }); },
         reload: async () => { await use(); await call('POST', at('/refresh'), {}); },
         evaluate,
         async waitFor(fn, ...args) {
@@ -310,4 +313,3 @@ async function launchWebKit({ zoom = 1, privately = false, minimumFontSize, wasm
   return engine;
 }
 
-export { chromiumArgs };
