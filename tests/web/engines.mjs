@@ -46,7 +46,6 @@ async function launchPuppeteer(name, { zoom = 1, privately = false, minimumFontS
   let browser;
   if (name === 'chromium') {
     const args = [];
-    if (!wasm) args.push('--js-flags=--noexpose_wasm');
     let userDataDir;
     if (minimumFontSize) {
       // Chromium keeps the minimum font size in its profile.
@@ -78,6 +77,8 @@ async function launchPuppeteer(name, { zoom = 1, privately = false, minimumFontS
       const context = privately ? await browser.createBrowserContext() : browser.defaultBrowserContext();
       const page = await context.newPage();
       if (!script && name === 'chromium') await page.setJavaScriptEnabled(false);
+      // Chromium has no switch for WebAssembly: the page finds none, as a browser without it.
+      if (!wasm && name === 'chromium') await page.evaluateOnNewDocument(() => { delete globalThis.WebAssembly; });
       const problems = [];
       page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
       page.on('console', (message) => {

@@ -403,9 +403,16 @@ test('a visitor\'s minimum font size of 20 px: every text inside its control, th
       const one = line('x');
       const wrapped = e.value.split('\n').filter((text) => line(text) > one * 1.5);
       copy.remove();
-      return { clipped, wrapped, px: parseFloat(style.fontSize) };
+      // The browser's minimum in force: a text asked for at 1 px is drawn at least 20 px high.
+      const probe = document.createElement('span');
+      probe.textContent = 'x';
+      probe.style.fontSize = '1px';
+      document.body.append(probe);
+      const drawn = probe.getBoundingClientRect().height;
+      probe.remove();
+      return { clipped, wrapped, drawn };
     }, [ids.answer, ids.credit, ...buttons], ids.textBox);
-    assert.ok(found.px >= 20, `the text box's text is ${found.px} px`);
+    assert.ok(found.drawn >= 20, `the minimum is in force (a 1 px text drawn ${found.drawn} px high)`);
     assert.deepEqual(found.clipped, [], 'text outside its control');
     assert.deepEqual(found.wrapped, [], 'lines of the statement broken');
     await page.close();

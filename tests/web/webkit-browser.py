@@ -45,7 +45,7 @@ GLib.io_add_watch(relay, GLib.IO_IN, relayed)
 
 # JavaScriptCore reads its options from the environment.
 if "no-wasm" in options:
-    os.environ["JSC_useWebAssembly"] = "false"
+    os.environ["JSC_useWasm"] = "false"
 
 if "private" in options:
     data = WebKit2.WebsiteDataManager.new_ephemeral()
