@@ -518,8 +518,7 @@ def page(form, controls, tab_order, links, faces, description):
   <link rel="license" href="THIRD-PARTY-NOTICES.txt">
   <link rel="icon" href="icon-192.png">
   <link rel="stylesheet" href="dorvane.css">
-{preloads}  <link rel="preload" href="dorvane_web.wasm" as="fetch" type="application/wasm" crossorigin>
-</head>
+{preloads}</head>
 <body>
   <noscript><p id="NoScript">{html.escape(NO_SCRIPT)}</p></noscript>
   <main id="Form1" aria-label="{title}">

@@ -6,7 +6,8 @@
 // captions, the text box, Solve.
 
 (() => {
-  // The game's WebAssembly (preloaded by the page) compiles from here on,
+  // The game's WebAssembly is fetched (once: a preload of it is not taken up
+  // by every engine's fetch) and compiles from here on,
   // while the glue and the page's set-up run. A browser without WebAssembly
   // (turned off, as on some locked-down phones) gets the page's word instead.
   const runsWasm = typeof WebAssembly === 'object';
@@ -214,6 +215,8 @@
     document.body.append(copy);
     const top = copy.getBoundingClientRect().height;
     copy.remove();
+    // The caret goes there too: an engine that brings the caret into view later keeps the line in view.
+    memo.setSelectionRange(at, at);
     memo.scrollTop = top;
     const line = memo.getBoundingClientRect().top + parseFloat(style.paddingTop) + top - memo.scrollTop;
     const height = parseFloat(style.lineHeight) || parseFloat(style.fontSize) * 1.2;

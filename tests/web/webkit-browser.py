@@ -18,9 +18,10 @@ import tty
 
 import gi
 
+gi.require_version("Gdk", "3.0")
 gi.require_version("Gtk", "3.0")
 gi.require_version("WebKit2", "4.1")
-from gi.repository import GLib, Gtk, WebKit2  # noqa: E402
+from gi.repository import Gdk, GLib, Gtk, WebKit2  # noqa: E402
 
 options = dict(arg[2:].partition("=")[::2] for arg in sys.argv[1:] if arg.startswith("--"))
 
@@ -74,6 +75,9 @@ def new_view(_session):
     window.add(view)
     view.connect("close", lambda _view: window.destroy())
     window.show_all()
+    # With no window manager to hand it over, the window takes the keyboard's focus itself, as
+    # a visitor's front window has it (the page's :focus and document.hasFocus() follow it).
+    window.connect("map-event", lambda w, _event: w.get_window().focus(Gdk.CURRENT_TIME))
     return view
 
 
