@@ -69,6 +69,11 @@ class LayoutError(Exception):
     pass
 
 
+def N_(text):
+    """A word of the page's own, for the catalogue: the page's script shows it in the player's language."""
+    return text
+
+
 def fail(widget, message):
     raise LayoutError(f"{widget}: {message}")
 
@@ -471,6 +476,7 @@ def page(form, controls, tab_order, links, faces, description):
     meta = f'\n  <meta name="description" content="{html.escape(description)}">' if description else ""
     preloads = "".join(f'  <link rel="preload" href="{html.escape(face["file"])}" as="font" type="font/woff2" crossorigin>\n'
                        for face in faces)
+    ok = html.escape(N_("OK"))
     # The script ends the body and is not deferred: it runs once it and the stylesheet are in,
     # so the game gets going before the page's DOMContentLoaded work rather than after it.
     return f"""<!DOCTYPE html>
@@ -497,7 +503,7 @@ def page(form, controls, tab_order, links, faces, description):
     <div id="ErrorCaption">{title}</div>
     <div id="ErrorIcon" aria-hidden="true"></div>
     <p id="ErrorText"></p>
-    <button id="ErrorOk" type="button">OK</button>
+    <button id="ErrorOk" type="button">{ok}</button>
   </dialog>
   <script src="dorvane_web.js"></script>
 </body>

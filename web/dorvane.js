@@ -162,13 +162,13 @@
 
   // A slow start says so after a moment; a normal one shows nothing.
   const starting = setTimeout(() => {
-    answer.textContent = 'Starting…';
+    answer.textContent = translate('Starting…');
   }, 1000);
 
   // Without its WebAssembly the page cannot play: say so where the answer goes.
   const failed = (error) => {
     clearTimeout(starting);
-    answer.textContent = 'The game could not start in this browser.';
+    answer.textContent = translate('The game could not start in this browser.');
     console.error(error);
   };
 
