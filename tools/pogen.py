@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: MIT
 """Turns the catalogue's .po files into the table the game is built with.
 
-Usage: pogen.py OUT_CPP PO_FILE... [--page DIR]
+Usage: pogen.py [--cpp FILE] [--page DIR] PO_FILE...
 
-The C++ table (core/catalogue.h) carries every translated text of each
+The C++ table (--cpp, core/catalogue.h) carries every translated text of each
 language and its plural rule, taken from the file's Plural-Forms header and
 compiled as it stands. A fuzzy or untranslated entry is left out: the game
 shows the English there. --page writes, for each language, DIR/LANG.json:
@@ -140,7 +140,7 @@ def language_of(path, header):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("out")
+    parser.add_argument("--cpp", help="the C++ table to write")
     parser.add_argument("po", nargs="+")
     parser.add_argument("--page", help="the folder for the page's words, one LANG.json a language")
     args = parser.parse_args()
@@ -192,15 +192,9 @@ def main():
     out.append("")
     out.append("} // namespace dorvane::catalogue")
     text = "\n".join(out) + "\n"
-    os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
-    # Written only when it changes: the core is not built again for nothing.
-    try:
-        with open(args.out, encoding="utf-8") as f:
-            same = f.read() == text
-    except FileNotFoundError:
-        same = False
-    if not same:
-        with open(args.out, "w", encoding="utf-8") as f:
+    if args.cpp:
+        os.makedirs(os.path.dirname(os.path.abspath(args.cpp)), exist_ok=True)
+        with open(args.cpp, "w", encoding="utf-8") as f:
             f.write(text)
 
     if args.page:
