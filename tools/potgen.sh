@@ -15,12 +15,12 @@ trap 'rm -rf "$work"' EXIT
 cd "$src"
 common="--force-po --from-code=UTF-8 --add-comments=TRANSLATORS: --no-wrap --add-location=file"
 xgettext $common -C -k --keyword=translate --keyword=translatePlural:1,2 -o "$work/core.pot" core/*.h core/*.cpp
-xgettext $common --its=po/layout.its -o "$work/layout.pot" ui/U_Dorvane.ui
+xgettext $common --its=po/its/layout.its -o "$work/layout.pot" ui/U_Dorvane.ui
 xgettext $common -L JavaScript -k --keyword=translate -o "$work/page.pot" web/dorvane.js
 xgettext $common -L Python -k --keyword=N_ -o "$work/generator.pot" tools/uigen.py
 xgettext $common -L Desktop -k --keyword=GenericName --keyword=Comment --keyword=Keywords \
     -o "$work/desktop.pot" data/dorvane.desktop.in
-xgettext $common --its=po/metainfo.its -o "$work/metainfo.pot" data/dorvane.metainfo.xml.in
+xgettext $common --its=po/its/metainfo.its -o "$work/metainfo.pot" data/dorvane.metainfo.xml.in
 # One template, with no date in it: the same sources give the same bytes.
 msgcat --no-wrap --use-first "$work"/core.pot "$work"/layout.pot "$work"/page.pot "$work"/generator.pot \
     "$work"/desktop.pot "$work"/metainfo.pot -o "$work/all.pot"
