@@ -24,7 +24,14 @@ xgettext $common --its=po/its/metainfo.its -o "$work/metainfo.pot" data/dorvane.
 # One template, with no date in it: the same sources give the same bytes.
 msgcat --no-wrap --use-first "$work"/core.pot "$work"/layout.pot "$work"/page.pot "$work"/generator.pot \
     "$work"/desktop.pot "$work"/metainfo.pot -o "$work/all.pot"
-sed -e '/^"POT-Creation-Date:/d' \
+sed -e '1,4d' -e '/^"POT-Creation-Date:/d' \
     -e 's/^"Project-Id-Version: PACKAGE VERSION\\n"$/"Project-Id-Version: Dorvane\\n"/' \
     -e 's/^"Content-Type: text\/plain; charset=CHARSET\\n"$/"Content-Type: text\/plain; charset=UTF-8\\n"/' \
-    "$work/all.pot" > "$out"
+    "$work/all.pot" > "$work/body.pot"
+tag=SPDX  # split, so that the licence check reads this script's own header alone
+{
+    echo "# The words of Dorvane that a player meets: the template of every language (tools/potgen.sh)."
+    echo "# $tag-FileCopyrightText: 2026 Dorvane Games"
+    echo "# $tag-License-Identifier: MIT"
+    cat "$work/body.pot"
+} > "$out"
