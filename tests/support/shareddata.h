@@ -97,6 +97,32 @@ inline void typedRows()
         QTest::newRow(qPrintable(row[0])) << row[1];
 }
 
+// languages.tsv: each language's words in play. The language, Solve's and
+// Reset's captions, the puzzle text's first line, what a screen reader hears
+// after Reset and after an exchange that makes the equation hold, Solve's
+// report, what is heard after it, and the error box for an unnamed error.
+inline void languageRows()
+{
+    for (const char* column : {"language", "solveCaption", "resetCaption", "firstLine", "resetSpoken", "holdsSpoken",
+                               "report", "solveSpoken", "unknownError"})
+        QTest::addColumn<QString>(column);
+    for (const QStringList& row : table("languages.tsv", 9)) {
+        auto& data = QTest::newRow(qPrintable(row[0]));
+        for (const QString& cell : row)
+            data << cell;
+    }
+}
+
+// language-choice.tsv: the player's languages, most wanted first, and the
+// language the game speaks for them.
+inline void languageChoiceRows()
+{
+    QTest::addColumn<QStringList>("wanted");
+    QTest::addColumn<QString>("spoken");
+    for (const QStringList& row : table("language-choice.tsv", 3))
+        QTest::newRow(qPrintable(row[0])) << row[1].split(' ', Qt::SkipEmptyParts) << row[2];
+}
+
 // Solve's report from the start, as every front end writes it below the
 // puzzle. Read once: some tests ask for it again and again.
 inline const QString& solveReport()
