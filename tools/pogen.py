@@ -9,7 +9,8 @@ The C++ table (--cpp, core/catalogue.h) carries every translated text of each
 language and its plural rule, taken from the file's Plural-Forms header and
 compiled as it stands. A fuzzy or untranslated entry is left out: the game
 shows the English there. --page writes, for each language, DIR/LANG.json:
-the texts that the page puts in itself (every entry without a plural).
+the texts that the page puts in itself: the layout's, its script's and its
+generator's (the core's words come with the WebAssembly).
 """
 
 import argparse
@@ -63,6 +64,8 @@ def read_po(path):
                 start()
                 if line.startswith("#,") and "fuzzy" in re.split(r"[,\s]+", line[2:]):
                     entry["fuzzy"] = True
+                if line.startswith("#:"):
+                    entry.setdefault("sources", []).extend(ref.rsplit(":", 1)[0] for ref in line[2:].split())
                 continue
             m = re.match(r'^(msgctxt|msgid_plural|msgid|msgstr(?:\[(\d+)\])?)\s+(".*")$', line)
             if m:
@@ -143,6 +146,8 @@ def main():
     parser.add_argument("--cpp", help="the C++ table to write")
     parser.add_argument("po", nargs="+")
     parser.add_argument("--page", help="the folder for the page's words, one LANG.json a language")
+    parser.add_argument("--page-sources", nargs="+", default=["ui/", "web/", "tools/uigen.py"],
+                        help="where the page's own words come from (the rest are the core's, compiled in)")
     args = parser.parse_args()
 
     languages = []
@@ -163,7 +168,7 @@ def main():
                 continue  # untranslated: the English shows
             if "plural" in e and len(strs) != count:
                 raise PoError(f"{path}: {e['id']!r} has {len(strs)} forms, the header says {count}")
-            kept.append((e["id"], e.get("plural", ""), strs))
+            kept.append((e["id"], e.get("plural", ""), strs, e.get("sources", [])))
         kept.sort(key=lambda k: (k[0].encode("utf-8"), k[1].encode("utf-8")))
         languages.append((code, expression, kept))
 
@@ -173,10 +178,10 @@ def main():
     for n, (code, expression, kept) in enumerate(languages):
         out.append(f"// {code}")
         out.append(f"int plural{n}(unsigned long n) {{ return int({expression}); }}")
-        for m, (_, _, strs) in enumerate(kept):
+        for m, (_, _, strs, _) in enumerate(kept):
             out.append(f"const std::string_view forms{n}_{m}[] = {{{', '.join(cpp_string(s) for s in strs)}}};")
         out.append(f"const Entry entries{n}[] = {{")
-        for m, (english, plural, strs) in enumerate(kept):
+        for m, (english, plural, strs, _) in enumerate(kept):
             out.append(f"    {{{cpp_string(english)}, {cpp_string(plural)}, forms{n}_{m}, {len(strs)}}},")
         if not kept:
             out.append('    {""sv, ""sv, nullptr, 0},')
@@ -200,7 +205,8 @@ def main():
     if args.page:
         os.makedirs(args.page, exist_ok=True)
         for code, _, kept in languages:
-            words = {english: strs[0] for english, plural, strs in kept if not plural}
+            words = {english: strs[0] for english, plural, strs, sources in kept
+                     if not plural and any(source.startswith(tuple(args.page_sources)) for source in sources)}
             with open(os.path.join(args.page, f"{code}.json"), "w", encoding="utf-8") as f:
                 json.dump(words, f, ensure_ascii=False, sort_keys=True, separators=(",", ":"))
                 f.write("\n")

@@ -4,7 +4,7 @@
 """Writes the web page's HTML and stylesheet from the window's Designer layout.
 
 Usage: uigen.py UI_FILE OUT_DIR --link NAME TEXT ADDRESS --faces FACES_JSON
-                [--look CSS_FILE] [--shown DIR] [--description TEXT]
+                [--look CSS_FILE] [--shown DIR] [--description TEXT] [--languages "de fr ..."]
 
 Every widget class and property of the layout must be known here: anything
 else stops the build, so the page never silently drops a part of the window.
@@ -16,6 +16,8 @@ page's own faces (--faces), then where each control stands, and how the same
 controls fall into one column where the window is wider than the screen.
 --shown writes, for each weight of the bundled face, the characters the page
 shows in it (shown-normal.txt, shown-bold.txt), for the face's cutting-down.
+The page is written in English, the layout's own; --languages lists the
+others its script may put in (from lang/LANGUAGE.json).
 """
 
 import argparse
@@ -411,11 +413,19 @@ def column_rules(form, leaves):
 
 
 def face_rules(bundled):
-    """The page's own faces: named first, the first paint waits for them (they are preloaded)."""
-    return "".join(rule("@font-face", [
+    """The page's own faces: named first, the first paint waits for them (they are preloaded).
+    After them the other languages' scripts, each fetched only for a page that shows one of its
+    characters (its unicode-range; a browser looks at the later rules first)."""
+    faces = "".join(rule("@font-face", [
         f'font-family: "{bundled["family"]}"', f'src: url("{face["file"]}") format("woff2")',
         f"font-weight: {face['weight']}", "font-style: normal", "font-display: block"])
         for face in bundled["faces"])
+    scripts = "".join(rule("@font-face", [
+        f'font-family: "{bundled["family"]}"', f'src: url("{script["file"]}") format("woff2")',
+        f"font-weight: {face['weight']}", "font-style: normal", "font-display: swap",
+        f"unicode-range: {script['unicodes'].replace(',', ', ')}"])
+        for face in bundled["faces"] for script in face.get("scripts", []))
+    return faces + scripts
 
 
 def shown_characters(controls, links):
@@ -460,7 +470,7 @@ CSP = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'sel
        "form-action 'none'")
 
 
-def page(form, controls, tab_order, links, faces, description):
+def page(form, controls, tab_order, links, faces, description, languages=()):
     by_name = {c.name: c for c in controls}
     for name in tab_order:
         if name not in by_name:
@@ -477,10 +487,12 @@ def page(form, controls, tab_order, links, faces, description):
     preloads = "".join(f'  <link rel="preload" href="{html.escape(face["file"])}" as="font" type="font/woff2" crossorigin>\n'
                        for face in faces)
     ok = html.escape(N_("OK"))
+    # The other languages the page speaks (lang/LANGUAGE.json), for its script to choose from.
+    offered = f' data-languages="{html.escape(" ".join(languages))}"' if languages else ""
     # The script ends the body and is not deferred: it runs once it and the stylesheet are in,
     # so the game gets going before the page's DOMContentLoaded work rather than after it.
     return f"""<!DOCTYPE html>
-<html lang="en">
+<html lang="en"{offered}>
 <head>
   <meta charset="utf-8">
   <meta http-equiv="Content-Security-Policy" content="{CSP}">
@@ -520,6 +532,7 @@ def main():
     parser.add_argument("--description", default="", help="the page's description for search engines")
     parser.add_argument("--faces", required=True, help="the faces file: the stand-ins and the bundled face")
     parser.add_argument("--shown", help="the folder for the characters shown in each weight")
+    parser.add_argument("--languages", default="", help="the other languages the page speaks, separated by spaces")
     args = parser.parse_args()
     with open(args.faces, encoding="utf-8") as f:
         faces = json.load(f)
@@ -561,7 +574,7 @@ def main():
            + f"/* Where the window is wider than the screen (a phone, a high zoom): one column. */\n"
            + f"@media (max-width: {w - 0.02}px) {{\n" + column_rules(form, leaves) + "}\n")
     # All made before any is written: a refused layout leaves no half page.
-    index = page(form, controls, tab_order, links, bundled["faces"], args.description)
+    index = page(form, controls, tab_order, links, bundled["faces"], args.description, args.languages.split())
     shown = shown_characters(leaves, links)
     unknown = set(shown) - {face["weight"] for face in bundled["faces"]}
     if unknown:

@@ -13,6 +13,55 @@
     .catch(() => fetch('dorvane_web.wasm').then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
 
   const byId = (id) => document.getElementById(id);
+
+  // The player's language: ?lang=xx (kept in the address, so that a link
+  // says which), else the first of the browser's that the page speaks, else
+  // English. A tag matches the same code, else its language alone (de-AT:
+  // de), else the same language of another country (pt-PT: pt_BR).
+  const root = document.documentElement;
+  const offered = (root.dataset.languages ?? '').split(' ').filter(Boolean);
+  const chooseLanguage = (tags) => {
+    const part = (code) => code.split('_')[0];
+    for (const tag of tags) {
+      if (!tag) continue;
+      const [language, territory] = tag.split(/[.@]/)[0].split(/[-_]/);
+      const code = territory ? `${language.toLowerCase()}_${territory.toUpperCase()}` : language.toLowerCase();
+      if (['c', 'posix'].includes(code) || part(code) === 'en') return 'en';
+      const found = offered.find((o) => o === code) ?? offered.find((o) => o === part(code))
+        ?? offered.find((o) => part(o) === part(code));
+      if (found) return found;
+    }
+    return 'en';
+  };
+  const language = chooseLanguage([new URLSearchParams(location.search).get('lang'), ...(navigator.languages ?? [])]);
+  // The page's own words in that language (the game's come with its
+  // WebAssembly); the page is written in English, the layout's own.
+  let words = {};
+  const translate = (english) => words[english] ?? english;
+  const showWords = () => {
+    root.lang = language.replace('_', '-');
+    for (const element of document.querySelectorAll('#Form1 button, #ErrorOk')) {
+      if (element.textContent in words) element.textContent = words[element.textContent];
+    }
+    for (const element of document.querySelectorAll('[aria-label], [aria-description]')) {
+      for (const name of ['aria-label', 'aria-description']) {
+        const english = element.getAttribute(name);
+        if (english in words) element.setAttribute(name, words[english]);
+      }
+    }
+    for (const textBox of document.querySelectorAll('#Form1 textarea')) {
+      const english = textBox.defaultValue;
+      if (english in words) textBox.defaultValue = words[english];
+    }
+  };
+  // Until they are in the text box takes no typing (below): the puzzle's lines are counted in the player's language.
+  const wordsIn = language === 'en' ? Promise.resolve()
+    : fetch(`lang/${language}.json`).then((response) => (response.ok ? response.json() : {}))
+      .then((found) => {
+        words = found;
+        showWords();
+      }, () => {});
+
   const memo = byId('Memo1');
   const answer = byId('AnsLbl');
   const solveButton = byId('SolveBtn');
@@ -178,9 +227,10 @@
       compiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => instantiated(instance), failed);
       return {}; // the exports come later, through instantiated
     },
-  }).then((module) => {
+  }).then((module) => wordsIn.then(() => module)).then((module) => {
     game = module;
     clearTimeout(starting);
+    withText(language, game._UseLanguage);
     // The puzzle's lines are counted as the page brought them: what the
     // player typed before now is theirs, below or inside it.
     withMemo(game._FormActivate, memo.defaultValue);
@@ -202,6 +252,8 @@
   byId('ResetBtn').addEventListener('click', whenReady(() => withMemo(game._ResetBtnClick)));
   // The text box has the focus, as in the window (autofocus would lay the page out before its stylesheet).
   memo.focus();
+  // The game's start gives the typing back.
+  if (language !== 'en') memo.readOnly = true;
 
   // Offline play is set up once the game is ready and the page is idle.
   const idle = window.requestIdleCallback ?? ((task) => setTimeout(task, 100));
