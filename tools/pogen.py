@@ -6,7 +6,9 @@
 Usage: pogen.py [--cpp FILE] [--page DIR] PO_FILE...
 
 The C++ table (--cpp, core/catalogue.h) carries every translated text of each
-language and its plural rule, taken from the file's Plural-Forms header and
+language that the game shows at run time (--cpp-sources: the core's and the
+window layout's by default; the menu entry's are merged elsewhere) and its
+plural rule, taken from the file's Plural-Forms header and
 compiled as it stands. A fuzzy or untranslated entry is left out: the game
 shows the English there. --page writes, for each language, DIR/LANG.json:
 the texts that the page puts in itself: the layout's, its script's and its
@@ -144,6 +146,8 @@ def language_of(path, header):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--cpp", help="the C++ table to write")
+    parser.add_argument("--cpp-sources", nargs="+", default=["core/", "ui/"],
+                        help="whose words the table carries: the game's run-time ones, not the menu entry's")
     parser.add_argument("po", nargs="+")
     parser.add_argument("--page", help="the folder for the page's words, one LANG.json a language")
     parser.add_argument("--page-sources", nargs="+", default=["ui/", "web/", "tools/uigen.py"],
@@ -172,6 +176,19 @@ def main():
         kept.sort(key=lambda k: (k[0].encode("utf-8"), k[1].encode("utf-8")))
         languages.append((code, expression, kept))
 
+    if args.page:
+        os.makedirs(args.page, exist_ok=True)
+        for code, _, kept in languages:
+            words = {english: strs[0] for english, plural, strs, sources in kept
+                     if not plural and any(source.startswith(tuple(args.page_sources)) for source in sources)}
+            with open(os.path.join(args.page, f"{code}.json"), "w", encoding="utf-8") as f:
+                json.dump(words, f, ensure_ascii=False, sort_keys=True, separators=(",", ":"))
+                f.write("\n")
+
+    if not args.cpp:
+        return
+    languages = [(code, expression, [k for k in kept if any(s.startswith(tuple(args.cpp_sources)) for s in k[3])])
+                 for code, expression, kept in languages]
     out = ["// Made by tools/pogen.py from po/: edit the catalogue, not this file.",
            '#include "catalogue.h"', "", "#include <iterator>", "", "using namespace std::string_view_literals;", "",
            "namespace dorvane::catalogue {", "", "namespace {", ""]
@@ -196,21 +213,9 @@ def main():
     out.append("const std::size_t languageCount = std::size(languages);")
     out.append("")
     out.append("} // namespace dorvane::catalogue")
-    text = "\n".join(out) + "\n"
-    if args.cpp:
-        os.makedirs(os.path.dirname(os.path.abspath(args.cpp)), exist_ok=True)
-        with open(args.cpp, "w", encoding="utf-8") as f:
-            f.write(text)
-
-    if args.page:
-        os.makedirs(args.page, exist_ok=True)
-        for code, _, kept in languages:
-            words = {english: strs[0] for english, plural, strs, sources in kept
-                     if not plural and any(source.startswith(tuple(args.page_sources)) for source in sources)}
-            with open(os.path.join(args.page, f"{code}.json"), "w", encoding="utf-8") as f:
-                json.dump(words, f, ensure_ascii=False, sort_keys=True, separators=(",", ":"))
-                f.write("\n")
-
+    os.makedirs(os.path.dirname(os.path.abspath(args.cpp)), exist_ok=True)
+    with open(args.cpp, "w", encoding="utf-8") as f:
+        f.write("\n".join(out) + "\n")
 
 if __name__ == "__main__":
     try:

@@ -56,6 +56,8 @@ def main():
     for entry in read_po(template):
         if not entry["id"]:
             continue
+        if entry.get("sources"):
+            lines.append("#: " + " ".join(entry["sources"]))  # where it is shown, as the template says
         lines.append(f"msgid {quote(entry['id'])}")
         if "plural" in entry:
             lines.append(f"msgid_plural {quote(entry['plural'])}")
