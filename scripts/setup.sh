@@ -5,9 +5,10 @@
 # Usage: scripts/setup.sh [play|package|test|memcheck|bench|web|orca|windows|release]
 set -euo pipefail
 
-# The speaker plays to the sound server through its client library (libpulse-dev).
+# The speaker plays to the sound server through its client library (libpulse-dev); the
+# game reads fontconfig's configuration early, on a thread of its own (libfontconfig-dev).
 packages=(cmake ninja-build g++ pkgconf
-          qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev libpulse-dev
+          qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev libpulse-dev libfontconfig-dev
           fonts-liberation)
 # To make the Debian package: cpack finds the binaries with file and their libraries with
 # dpkg-shlibdeps (dpkg-dev).
