@@ -66,6 +66,8 @@ EOF
 fi
 
 root=$(mktemp -d /var/tmp/dorvane-root.XXXXXX)
+# As / is: apt's and man's own users read and write in it.
+chmod 755 "$root"
 cleanup() {
     if [ "${DORVANE_KEEP_ROOT:-}" = 1 ]; then
         echo "The root is kept in $root"
@@ -76,6 +78,18 @@ cleanup() {
 trap cleanup EXIT
 tar -C "$root" -xf "$base"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The network's own authorities: a machine whose connections pass through a proxy
+# that signs them trusts it in its certificate store, and so must the root.
+awk -v folder="$root/usr/local/share/ca-certificates" '
+    /-----BEGIN CERTIFICATE-----/ { certificate = "" }
+    { certificate = certificate $0 "\n" }
+    /-----END CERTIFICATE-----/ {
+        if (FILENAME == ARGV[1]) known[certificate] = 1
+        else if (!(certificate in known)) printf "%s", certificate > (folder "/network-" ++n ".crt")
+    }' "$root/etc/ssl/certs/ca-certificates.crt" /etc/ssl/certs/ca-certificates.crt
+if ls "$root"/usr/local/share/ca-certificates/network-*.crt >/dev/null 2>&1; then
+    chroot "$root" update-ca-certificates >/dev/null
+fi
 
 # The checkout as it is, with its history (the licence check and the release read
 # git) and its uncommitted changes, without its builds.
