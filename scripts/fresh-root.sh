@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Dorvane Games
 # SPDX-License-Identifier: MIT
-# Runs the tests as a new user's machine would: in a minimal Debian 12 root made
-# with debootstrap (git, ca-certificates and sudo added, nothing else), into which
-# this checkout is copied. Only what the project's own scripts install is there.
-# Then, in the same root, a distributor's build (scripts/test-distributor.sh).
+# Plays and tests the game as a new user's machine would: in a minimal Debian 12
+# root made with debootstrap (git, ca-certificates and sudo added, nothing else),
+# into which this checkout is copied. Only what the project's own scripts install
+# is there.
 #
 # Usage: sudo scripts/fresh-root.sh [COMMAND...]
-#   With no command: ./scripts/test.sh, then scripts/test-distributor.sh.
+#   With no command: ./scripts/play.sh under xvfb-run (tests/desktop/first-play.sh), then
+#   ./scripts/test.sh, then scripts/test-distributor.sh.
 #   A command is run in the copied checkout instead, e.g. `./scripts/play.sh`.
 #
 # Kept between runs, in DORVANE_ROOT_CACHE (default /var/cache/dorvane-root): the
@@ -100,7 +101,7 @@ git -C "$checkout" ls-files -z --cached --others --exclude-standard |
 git -C "$checkout" ls-files -z --deleted | (cd "$root/root/dorvane" && xargs -0 -r rm -f --)
 
 if [ $# -eq 0 ]; then
-    set -- bash -c './scripts/test.sh && ./scripts/test-distributor.sh'
+    set -- bash -c 'tests/desktop/first-play.sh && ./scripts/test.sh && ./scripts/test-distributor.sh'
 fi
 
 # Everything runs in namespaces of its own: the mounts go with it, and so does
