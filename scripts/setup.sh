@@ -21,9 +21,11 @@ case "${1:-play}" in
     # (libgtk-3-bin's gtk-launch), run it under a window manager (openbox) and check the
     # package (lintian). The screen reader's view needs a session bus and the
     # accessibility bus (at-spi2-core). librsvg draws the scalable icon as the desktop does.
+    # Most desktops have dbus-launch (dbus-x11), which starts a session bus for a program
+    # that asks for one where none runs: the tests must hold there too.
     test|memcheck) packages+=(xvfb xauth x11-utils xdotool imagemagick weston qt6-wayland openbox librsvg2-bin
                               pulseaudio pulseaudio-utils desktop-file-utils appstream
-                              libgtk-3-bin lintian dbus-daemon at-spi2-core "${package_tools[@]}"
+                              libgtk-3-bin lintian dbus-daemon dbus-x11 at-spi2-core "${package_tools[@]}"
                               reuse) ;;&
     memcheck) packages+=(valgrind) ;;
     test) ;;
