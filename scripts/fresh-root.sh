@@ -67,8 +67,6 @@ EOF
 fi
 
 root=$(mktemp -d /var/tmp/dorvane-root.XXXXXX)
-# As / is: apt's and man's own users read and write in it.
-chmod 755 "$root"
 cleanup() {
     if [ "${DORVANE_KEEP_ROOT:-}" = 1 ]; then
         echo "The root is kept in $root"
@@ -78,6 +76,8 @@ cleanup() {
 }
 trap cleanup EXIT
 tar -C "$root" -xf "$base"
+# As / is: apt's and man's own users read and write in it.
+chmod 755 "$root"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 # The network's own authorities: a machine whose connections pass through a proxy
 # that signs them trusts it in its certificate store, and so must the root.

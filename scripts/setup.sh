@@ -37,7 +37,8 @@ case "${1:-play}" in
     # for WOFF2) to cut the page's faces down, and Chromium for its test; the notices read
     # the SPDX licence list that reuse carries. A node from elsewhere may bring its own npm,
     # which Debian's npm conflicts with: each is installed only when missing.
-    web) packages+=(emscripten python3 fonttools python3-fonttools python3-brotli chromium reuse)
+    # The layout test shows the page on a machine with one face only, DejaVu (fonts-dejavu-core).
+    web) packages+=(emscripten python3 fonttools python3-fonttools python3-brotli chromium fonts-dejavu-core reuse)
          command -v node >/dev/null || packages+=(nodejs)
          command -v npm >/dev/null || packages+=(npm) ;;
     # The game played under the Orca screen reader (tests/desktop/orca.sh).
