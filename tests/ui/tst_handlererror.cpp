@@ -118,7 +118,7 @@ private slots:
 
         // Play goes on, and a later error shows a box of its own.
         listenForSounds();
-        QTest::mouseClick(control(form.get(), "ResetBtn"), Qt::LeftButton);
+        QTest::mouseClick(control(form.get(), "resetButton"), Qt::LeftButton);
         for (QChar digit : QString("9364"))
             QTest::mouseClick(keyShowing(form.get(), digit), Qt::LeftButton);
         QCOMPARE(answerLabel(form.get())->text(), QString("783 - 654 = 129"));
