@@ -128,6 +128,34 @@ private slots:
         QTest::mouseClick(keyShowing(form.get(), '1'), Qt::LeftButton);
         QCOMPARE(reader.boxes.size(), shown.isNull() ? 0 : 2);
     }
+
+    // The rows the window can make fail, its sound's: the play settles before
+    // the sound starts, so the error box leaves no key chosen.
+    void failingSound_data()
+    {
+        shareddata::viewErrorRows();
+    }
+
+    void failingSound()
+    {
+        QFETCH(QString, failing);
+        QFETCH(QString, clicks);
+        QFETCH(QString, after);
+        QFETCH(int, errors);
+        if (failing != "playSound")
+            QSKIP("the window's own calls do not fail");
+        dorvane::platform::setSoundListener([](const QString&) { throw std::runtime_error("No sound today"); });
+        const auto play = [&](const QString& keys) {
+            for (QChar c : keys)
+                QTest::mouseClick(c == 'R' ? control(form.get(), "resetButton") : keyShowing(form.get(), c),
+                                  Qt::LeftButton);
+        };
+        play(clicks);
+        listenForSounds();
+        play(after);
+        QTEST(digits(form.get()), "keys");
+        QCOMPARE(reader.boxes.size(), errors);
+    }
 };
 
 int main(int argc, char** argv)
