@@ -25,9 +25,9 @@ const stored = Object.fromEntries(
   Array.from(layout.matchAll(/<widget class="(\w+)" name="(\w+)">\s*<property name="geometry"><rect><x>(\d+)<\/x><y>(\d+)<\/y><width>(\d+)<\/width><height>(\d+)<\/height>/g),
     ([, cls, name, ...rect]) => [name, { cls, rect: rect.map(Number) }]),
 );
-const storedWindow = stored.GameWindow.rect;
+const storedWindow = stored.gameWindow.rect;
 const tabOrder = Array.from(layout.matchAll(/<tabstop>(\w+)<\/tabstop>/g), ([, name]) => name);
-const keypad = Object.keys(stored).filter((name) => /^Button/.test(name));
+const keypad = Object.keys(stored).filter((name) => /^key[1-9]$/.test(name));
 
 let server;
 let plain; // the system's faces, Liberation among them

@@ -215,7 +215,7 @@ describe('the page', () => {
         }];
       }));
     }, Object.keys(ui.controls));
-    const form = ui.controls.GameWindow;
+    const form = ui.controls.gameWindow;
     assert.deepEqual(await page.$eval('#gameWindow', (f) => [f.offsetWidth, f.offsetHeight]), form.rect.slice(2));
     let checked = 0;
     for (const [name, want] of Object.entries(ui.controls)) {

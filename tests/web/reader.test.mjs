@@ -75,7 +75,7 @@ const focused = () => page.evaluate(() => document.activeElement?.id);
 async function press(presses, { byKeyboard = false } = {}) {
   for (const c of presses) {
     const id = { R: 'resetButton', S: 'solveButton' }[c] ?? await page.evaluate(
-      (digit) => Array.from(document.querySelectorAll('[id^=Button]')).find((key) => key.textContent === digit)?.id, c);
+      (digit) => Array.from(document.querySelectorAll('[id^=key]')).find((key) => key.textContent === digit)?.id, c);
     assert.ok(id, `no key shows ${c}`);
     if (byKeyboard) {
       await page.focus(`#${id}`);
