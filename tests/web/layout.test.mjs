@@ -164,9 +164,10 @@ describe('on a machine with none of the faces', () => {
       // Both weights loaded, each fetched once, by the page's preload (so the first paint has them).
       assert.deepEqual(await page.evaluate(() => Array.from(document.fonts, (f) => `${f.family} ${f.status}`)),
         faces.bundled.faces.map(() => `${bundled} loaded`));
+      // (They arrive in either order.)
       assert.deepEqual(await page.evaluate(() => performance.getEntriesByType('resource')
-        .filter((r) => r.name.endsWith('.woff2')).map((r) => `${new URL(r.name).pathname.slice(1)} ${r.initiatorType}`)),
-      faces.bundled.faces.map((f) => `${f.file} link`));
+        .filter((r) => r.name.endsWith('.woff2')).map((r) => `${new URL(r.name).pathname.slice(1)} ${r.initiatorType}`).sort()),
+      faces.bundled.faces.map((f) => `${f.file} link`).sort());
       const ids = ['textBox', 'answerLine', 'solveButton', 'resetButton', 'creditLine', ...keypad];
       // The bundled face carries the installed one's own names inside.
       const own = `${installed} (the page's)`;
@@ -333,6 +334,51 @@ describe('where the window is wider than the screen the controls fall into one c
       await page.close();
     }
   });
+});
+
+// Each control's caption against its room: the text's own box (a range over
+// it) within the control's less its padding, and no text past the control's
+// edge (its scrolling width grows past its width when the text does not fit).
+function captionsCut() {
+  const cut = [];
+  for (const control of document.querySelectorAll('#gameWindow > [id]:not(textarea):not(.unseen)')) {
+    const style = getComputedStyle(control);
+    const room = [control.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
+      control.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom)];
+    const range = document.createRange();
+    range.selectNodeContents(control);
+    const { width, height } = range.getBoundingClientRect();
+    if (!control.textContent.trim() || width > room[0] + 0.5 || height > room[1] + 0.5
+        || control.scrollWidth > control.clientWidth || control.scrollHeight > control.clientHeight) {
+      cut.push(`${control.id} "${control.textContent}" needs ${width.toFixed(1)} × ${height.toFixed(1)} px and has `
+        + `${room[0]} × ${room[1]} (scrolls ${control.scrollWidth} × ${control.scrollHeight})`);
+    }
+  }
+  return cut;
+}
+
+describe('every caption fits its control, in the page\'s own faces', () => {
+  const views = [
+    ['the window at scale 1', { width: 1280, height: 800 }],
+    ['the window at scale 2', { width: 1280, height: 800, deviceScaleFactor: 2 }],
+    ['the column on a phone', { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 3 }],
+    ['the column at 400 % zoom', { width: 320, height: 200, hasTouch: true, deviceScaleFactor: 4 }],
+  ];
+  for (const [name, viewport] of views) {
+    test(name, async () => {
+      const page = await openPage(bare, viewport);
+      try {
+        // The longest answer there is: 8 then 2, 4 then 5 make "729 - 546 = 183".
+        for (const digit of '8245') {
+          await page.evaluate((d) => Array.from(document.querySelectorAll('#gameWindow button')).find((b) => b.textContent === d).click(), digit);
+        }
+        assert.equal(await page.$eval('#answerLine', (a) => a.textContent), '729 - 546 = 183');
+        assert.deepEqual(await page.evaluate(captionsCut), []);
+      } finally {
+        await page.close();
+      }
+    });
+  }
 });
 
 test('at 200 % zoom the stored window shows at its full size and the page scrolls down', async () => {
