@@ -15,8 +15,8 @@ int main(int argc, char** argv)
     // name, left to Qt's default: the executable's name.)
     QGuiApplication::setDesktopFileName(QStringLiteral(DORVANE_APP_ID));
     dorvane::platform::Application application(argc, argv);
-    TForm1 Form1;
-    dorvane::platform::showMainWindow(&Form1);
-    dorvane::platform::prepareSoundAfterFirstFrame(&Form1);
+    GameWindow gameWindow;
+    dorvane::platform::showMainWindow(&gameWindow);
+    dorvane::platform::prepareSoundAfterFirstFrame(&gameWindow);
     return application.exec();
 }

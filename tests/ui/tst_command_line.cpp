@@ -23,7 +23,7 @@ private slots:
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
         QVERIFY(openWindow());
         // Where the layout puts Solve, not mirrored.
-        const auto* solve = control<QPushButton>(form.get(), "SolveBtn");
+        const auto* solve = control<QPushButton>(form.get(), "solveButton");
         QCOMPARE(solve->mapTo(form.get(), QPoint(0, 0)).x(), 280);
         QCOMPARE(QApplication::style()->name(), defaultStyle);
         QCOMPARE(form->windowHandle()->title(), QString("Dorvane"));
