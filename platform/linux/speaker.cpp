@@ -155,16 +155,15 @@ private:
 
     void ring()
     {
-        const uint64_t once = 1;
-        [[maybe_unused]] const ssize_t written = ::write(bell, &once, sizeof once);
+        eventfd_write(bell, 1);
     }
 
     // Everything below runs on the speaker's thread, until stop().
     static void rung(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self)
     {
         auto* speaker = static_cast<Speaker*>(self);
-        uint64_t times;
-        [[maybe_unused]] const ssize_t read = ::read(fd, &times, sizeof times);
+        eventfd_t times;
+        eventfd_read(fd, &times);
         if (speaker->quitting) {
             pa_mainloop_quit(speaker->loop, 0);
             return;

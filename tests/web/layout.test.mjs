@@ -72,6 +72,9 @@ const digits = keyDigits;
 
 // The faces Chromium drew each control's text in, and how many glyphs of each.
 async function facesDrawn(page, ids) {
+  // Read what was drawn, not what was drawn before a change of style: the frame
+  // after next comes once the change has been laid out and painted.
+  await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
   const cdp = await page.createCDPSession();
   await cdp.send('DOM.enable');
   await cdp.send('CSS.enable');
