@@ -17,8 +17,8 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(DORVANE_APP_ID));
     dorvane::platform::Application application(argc, argv);
     dorvane::platform::useLanguage(dorvane::platform::systemLanguages());
-    TForm1 Form1;
-    dorvane::platform::showMainWindow(&Form1);
-    dorvane::platform::prepareSoundAfterFirstFrame(&Form1);
+    GameWindow gameWindow;
+    dorvane::platform::showMainWindow(&gameWindow);
+    dorvane::platform::prepareSoundAfterFirstFrame(&gameWindow);
     return application.exec();
 }

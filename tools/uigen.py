@@ -23,6 +23,7 @@ others its script may put in (from lang/LANGUAGE.json).
 import argparse
 import html
 import json
+import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -48,9 +49,11 @@ CLASSES = {
     "QPlainTextEdit": "textarea",
     "MemoEdit": "textarea",
     "QPushButton": "button",
-    "KeyButton": "button",
     "ClickLabel": "a",
 }
+
+# The keypad's keys, by their names: key1 to key9 in reading order.
+KEY_NAME = re.compile(r"key[1-9]")
 
 # Properties of which the page knows one value, and the style that value means.
 ONE_VALUE = {
@@ -245,8 +248,6 @@ def apply_property(control, prop, parent_font):
         control.size_policy = True
     elif name == "autoDefault":
         pass  # a page's buttons take Enter when they have the focus, as these do
-    elif name == "Tag" and control.cls == "KeyButton":
-        pass  # the key's digit is the game's; the first activation sets it
     else:
         fail(w, f"property {name} is not known to the page")
 
@@ -356,14 +357,14 @@ def column_rules(form, leaves):
     side by side, then the rest of the form's column (the credit line)."""
     text_boxes = [c for c in leaves if c.cls in TEXT_BOXES]
     labels = [c for c in leaves if c.cls == "QLabel"]
-    keys = [c for c in leaves if c.cls == "KeyButton"]
+    keys = [c for c in leaves if KEY_NAME.fullmatch(c.name)]
     if not keys:
         fail(form.name, "a window without keys is not known to the page's column")
     key_sizes = {k.place[2:] for k in keys}
     if len(key_sizes) != 1:
         fail(form.name, "keys of different sizes are not known to the page's column")
     # The keypad: the keys, and the buttons of their size on their rows and columns (the signs).
-    buttons = [c for c in leaves if c.cls == "QPushButton"]
+    buttons = [c for c in leaves if c.cls == "QPushButton" and c not in keys]
     pad = keys + [b for b in buttons if b.place[2:] in key_sizes]
     columns = sorted({c.place[0] for c in pad})
     rows = sorted({c.place[1] for c in pad})
@@ -403,7 +404,7 @@ def column_rules(form, leaves):
     form_decl = ["width: auto", "height: auto", "overflow: visible", "display: grid",
                  f"grid-template-columns: minmax(0, 1fr) repeat({width}, {COLUMN_KEY_PX}px) minmax(0, 1fr)",
                  f"gap: {COLUMN_GAP_PX}px", "padding: 8px", "box-sizing: border-box"]
-    out = [rule("#Form1", form_decl, "  "), rule("#Form1 > *", ["position: static", "width: auto"], "  ")]
+    out = [rule("#gameWindow", form_decl, "  "), rule("#gameWindow > *", ["position: static", "width: auto"], "  ")]
     for c in leaves:
         size = max(COLUMN_TEXT_PX, c.font.pixels)
         out.append(rule(f"#{c.name}", placed[c.name] + [f"font-size: {size}px"], "  "))
@@ -451,7 +452,7 @@ def html_of(c, link):
         # The parser drops one line break after the start tag; give it one to drop.
         return (f"<textarea{attributes(c, [('spellcheck', 'false'), ('autocomplete', 'off')])}>\n"
                 f"{html.escape(c.text or '', quote=False)}</textarea>")
-    if c.cls in ("QPushButton", "KeyButton"):
+    if c.cls == "QPushButton":
         return f'<button{attributes(c, [("type", "button")])}>{html.escape(c.text or "")}</button>'
     if c.cls == "QLabel":
         # Not a live region: what a screen reader hears of the play is said once, in the status line.
@@ -506,7 +507,7 @@ def page(form, controls, tab_order, links, faces, description, languages=()):
 {preloads}  <link rel="preload" href="dorvane_web.wasm" as="fetch" type="application/wasm" crossorigin>
 </head>
 <body>
-  <main id="Form1" aria-label="{title}">
+  <main id="gameWindow" aria-label="{title}">
     <h1 class="unseen">{title}</h1>
 {body}
     <div id="Spoken" class="unseen" role="status"></div>
@@ -567,7 +568,7 @@ def main():
     leaves = [c for c in controls if c is not form and c.cls not in ("QWidget", "QScrollArea")]
     css = look + (f"/* Made from {args.ui.rsplit('/', 1)[-1]} by uigen.py: edit the layout, not this file. */\n"
            + face_rules(bundled)
-           + rule("#Form1", [f"width: {w}px", f"height: {h}px"] + form.font.css())
+           + rule("#gameWindow", [f"width: {w}px", f"height: {h}px"] + form.font.css())
            # The error box speaks in the window's font.
            + rule("#ErrorBox", form.font.css())
            + css_rules(leaves)

@@ -3,7 +3,7 @@
 'use strict';
 // The page's events go to the game's C++ (the glue before this script in
 // dorvane_web.js); the page shows what the play says: the answer, the keys'
-// captions, the text box, Solve.
+// digits, the text box, Solve.
 
 (() => {
   // The game's WebAssembly (preloaded by the page) compiles from here on,
@@ -62,10 +62,10 @@
         showWords();
       }, () => {});
 
-  const memo = byId('Memo1');
-  const answer = byId('AnsLbl');
-  const solveButton = byId('SolveBtn');
-  const keys = Array.from({ length: 9 }, (_, n) => byId(`Button${n + 1}`));
+  const memo = byId('textBox');
+  const answer = byId('answerLine');
+  const solveButton = byId('solveButton');
+  const keys = Array.from({ length: 9 }, (_, n) => byId(`key${n + 1}`));
 
   // The game, once its WebAssembly is ready; until then what the player
   // clicks waits for it, in order. While a click waits the text box takes no
@@ -164,6 +164,12 @@
     showSolved(words) {
       say(words);
     },
+    // The keys' digits in slot order; a key's text changes only with its digit.
+    showKeys(digits) {
+      keys.forEach((key, n) => {
+        if (key.textContent !== digits[n]) key.textContent = digits[n];
+      });
+    },
     playSound(name) {
       speaker.play(name);
     },
@@ -191,12 +197,6 @@
     },
   };
 
-  const showKeys = () => {
-    keys.forEach((key, n) => {
-      key.textContent = game.UTF8ToString(game._KeyCaption(n + 1));
-    });
-  };
-
   // Hands the text to a handler and shows the text it leaves in the text
   // box, the player's cursor kept where it was or at the new end.
   const withMemo = (handler, text = memo.value) => {
@@ -206,7 +206,6 @@
       memo.value = left;
       memo.setSelectionRange(Math.min(selectionStart, left.length), Math.min(selectionEnd, left.length));
     }
-    showKeys();
   };
 
   // A slow start says so after a moment; a normal one shows nothing.
@@ -230,10 +229,10 @@
   }).then((module) => wordsIn.then(() => module)).then((module) => {
     game = module;
     clearTimeout(starting);
-    withText(language, game._UseLanguage);
+    withText(language, game._useLanguage);
     // The puzzle's lines are counted as the page brought them: what the
     // player typed before now is theirs, below or inside it.
-    withMemo(game._FormActivate, memo.defaultValue);
+    withMemo(game._startGame, memo.defaultValue);
     // A screen reader reads the new page itself: the start needs no announcement.
     spoken.replaceChildren();
     for (const action of waiting.splice(0)) action();
@@ -243,13 +242,10 @@
   started.catch(failed);
 
   keys.forEach((key, n) => {
-    key.addEventListener('click', whenReady(() => {
-      game._KeyBtnClick(n + 1);
-      showKeys();
-    }));
+    key.addEventListener('click', whenReady(() => game._pressKey(n + 1)));
   });
-  solveButton.addEventListener('click', whenReady(() => withMemo(game._SolveBtnClick)));
-  byId('ResetBtn').addEventListener('click', whenReady(() => withMemo(game._ResetBtnClick)));
+  solveButton.addEventListener('click', whenReady(() => withMemo(game._solveGame)));
+  byId('resetButton').addEventListener('click', whenReady(() => withMemo(game._resetGame)));
   // The text box has the focus, as in the window (autofocus would lay the page out before its stylesheet).
   memo.focus();
   // The game's start gives the typing back.

@@ -3,13 +3,32 @@
 # SPDX-License-Identifier: MIT
 # Every file of the source says its licence (reuse lint), and the README names
 # the release CHANGELOG.md says is the newest.
-# Usage: check-source.sh SOURCE_DIR VERSION
+# Usage: check-source.sh SOURCE_DIR VERSION [BUILD_DIR]
 set -euo pipefail
 cd "$1"
 version=$2
+build=${3:-}
 failures=0
-if ! out=$(reuse lint 2>&1); then
-    echo "$out" | sed -n '/^# /,$p'
+
+# The project's own files, whether the source is a clone or an unpacked archive with
+# a build folder inside it: what git would track (.gitignore read either way), less
+# the build folder, linted in a copy of their own.
+own=$(mktemp -d)
+trap 'rm -rf "$own"' EXIT
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z --cached --others --exclude-standard
+else
+    git init -q --bare "$own/.index"
+    git --git-dir="$own/.index" --work-tree=. ls-files -z --others --exclude-standard
+fi | if [ -n "$build" ] && [ "${build#"$PWD"/}" != "$build" ]; then
+    grep -zv "^${build#"$PWD"/}/"
+else
+    cat
+fi | while IFS= read -r -d '' f; do [ -f "$f" ] && printf '%s\0' "$f"; done |
+    tar --null --no-recursion -T - -cf - | tar -C "$own" --one-top-level=source -xf -
+rm -rf "$own/.index"
+if ! out=$(cd "$own/source" && reuse lint 2>&1); then
+    echo "$out" | sed -n '/^# /,$p' | sed "s|$own/source/||"
     echo "FAIL: reuse lint (a new file: reuse annotate --copyright 'Dorvane Games' --license MIT FILE)"
     failures=$((failures + 1))
 fi

@@ -123,6 +123,19 @@ inline void languageChoiceRows()
         QTest::newRow(qPrintable(row[0])) << row[1].split(' ', Qt::SkipEmptyParts) << row[2];
 }
 
+// view-errors.tsv: the play's call to its front end that fails, the clicks
+// while it fails and after, the keys then and the clicks that ended in an error.
+inline void viewErrorRows()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("errors");
+    for (const QStringList& row : table("view-errors.tsv", 6))
+        QTest::newRow(qPrintable(row[0])) << row[1] << row[2] << row[3] << row[4] << row[5].toInt();
+}
+
 // Solve's report from the start, as every front end writes it below the
 // puzzle. Read once: some tests ask for it again and again.
 inline const QString& solveReport()
@@ -141,14 +154,13 @@ inline QString solveSpoken()
 }
 
 // A control as the stored layout places and dresses it: its place on the
-// form, its text, its Tag, its font's pixel size and boldness (inherited from
+// form, its text, its font's pixel size and boldness (inherited from
 // the controls it sits in) and whether it is enabled. The page's test reads
 // the layout by the same rules (tests/web/page.test.mjs, readLayout).
 struct StoredControl {
     QRect rect;
     QString text;
     bool plainText = false; // the text is the control's plainText, not its text
-    int tag = 0;
     int pixels = 13;
     bool bold = false;
     bool enabled = true;
@@ -218,7 +230,6 @@ inline void walk(const Element& widget, QPoint origin, StoredControl inherited, 
         c.plainText = true;
     }
     c.enabled = !p.value(QStringLiteral("enabled")) || p.value(QStringLiteral("enabled"))->child(u"bool")->text != u"false";
-    c.tag = p.value(QStringLiteral("Tag")) ? p.value(QStringLiteral("Tag"))->number(u"number") : 0;
     controls[widget.name] = c;
     const QPoint inside = c.rect.topLeft();
     for (const Element& child : widget.children) {

@@ -87,7 +87,7 @@ export function onlyFaces(folder, faceDir = '/usr/share/fonts/truetype/dejavu') 
 
 // The digits the page's keys show in slot order, e.g. "789456123".
 export const keyDigits = (page) =>
-  page.evaluate(() => Array.from({ length: 9 }, (_, n) => document.getElementById(`Button${n + 1}`).textContent).join(''));
+  page.evaluate(() => Array.from({ length: 9 }, (_, n) => document.getElementById(`key${n + 1}`).textContent).join(''));
 
 // Until the page is ready to play: its first activation has run.
 export const pageReady = (page, options = {}) =>

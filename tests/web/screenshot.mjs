@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Takes a picture of the page in the system's Chromium, as a player sees it.
 // Usage: node screenshot.mjs SITE_FOLDER OUT.png [WIDTH HEIGHT [CLICKS [ZOOM]]] [--no-system-faces] [--lang=LANGUAGE]
-// CLICKS are the key ids to press first, e.g. "Button2,Button8" ("" for none).
+// CLICKS are the key ids to press first, e.g. "key2,key8" ("" for none).
 // ZOOM z is the browser's zoom on a WIDTH × HEIGHT screen: a viewport of
 // WIDTH/z × HEIGHT/z at device scale z. --no-system-faces hides the system's
 // faces from Chromium but DejaVu. --lang=fr opens the page as ?lang=fr. The
