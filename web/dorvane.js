@@ -40,7 +40,7 @@
   const translate = (english) => words[english] ?? english;
   const showWords = () => {
     root.lang = language.replace('_', '-');
-    for (const element of document.querySelectorAll('#Form1 button, #ErrorOk')) {
+    for (const element of document.querySelectorAll('#gameWindow button, #ErrorOk')) {
       if (element.textContent in words) element.textContent = words[element.textContent];
     }
     for (const element of document.querySelectorAll('[aria-label], [aria-description]')) {
@@ -49,7 +49,7 @@
         if (english in words) element.setAttribute(name, words[english]);
       }
     }
-    for (const textBox of document.querySelectorAll('#Form1 textarea')) {
+    for (const textBox of document.querySelectorAll('#gameWindow textarea')) {
       const english = textBox.defaultValue;
       if (english in words) textBox.defaultValue = words[english];
     }

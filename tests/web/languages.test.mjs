@@ -64,11 +64,11 @@ async function openPage(address, { viewport = { width: 800, height: 600 }, brows
 const click = (page, selector) => page.$eval(selector, (element) => element.click());
 const clickKeys = async (page, digits) => {
   for (const digit of digits) {
-    await page.evaluate((d) => Array.from(document.querySelectorAll('#Form1 button')).find((b) => b.textContent === d).click(), digit);
+    await page.evaluate((d) => Array.from(document.querySelectorAll('#gameWindow button')).find((b) => b.textContent === d).click(), digit);
   }
 };
 const spoken = (page) => page.$eval('#Spoken', (s) => s.textContent);
-const memo = (page) => page.$eval('#Memo1', (m) => ({ value: m.value, puzzle: m.defaultValue }));
+const memo = (page) => page.$eval('#textBox', (m) => ({ value: m.value, puzzle: m.defaultValue }));
 
 describe('each language, played end to end', () => {
   for (const row of languages) {
@@ -78,20 +78,20 @@ describe('each language, played end to end', () => {
         // The address keeps the language, so that a link says which.
         assert.equal(new URL(page.url()).searchParams.get('lang'), row.language);
         assert.equal(await page.evaluate(() => document.documentElement.lang), row.language.replace('_', '-'));
-        assert.equal(await page.$eval('#SolveBtn', (b) => b.textContent), row.solve);
-        assert.equal(await page.$eval('#ResetBtn', (b) => b.textContent), row.reset);
+        assert.equal(await page.$eval('#solveButton', (b) => b.textContent), row.solve);
+        assert.equal(await page.$eval('#resetButton', (b) => b.textContent), row.reset);
         const { value, puzzle } = await memo(page);
         assert.equal(value, puzzle);
         assert.equal(puzzle.split('\n')[0], row.firstLine);
-        await click(page, '#ResetBtn');
+        await click(page, '#resetButton');
         assert.equal(await spoken(page), row.resetSpoken);
         await clickKeys(page, '8245');
-        assert.equal(await page.$eval('#AnsLbl', (a) => a.textContent), '729 - 546 = 183');
+        assert.equal(await page.$eval('#answerLine', (a) => a.textContent), '729 - 546 = 183');
         assert.equal(await spoken(page), row.holdsSpoken);
-        await click(page, '#SolveBtn');
+        await click(page, '#solveButton');
         assert.equal((await memo(page)).value, puzzle + row.report);
         assert.equal(await spoken(page), row.solveSpoken);
-        await click(page, '#ResetBtn');
+        await click(page, '#resetButton');
         assert.equal((await memo(page)).value, puzzle);
         await page.evaluate(() => { window.dorvaneSoundFails = 42; });
         await clickKeys(page, '11');
@@ -126,7 +126,7 @@ describe('the language the page speaks, from the browser\'s languages', () => {
         assert.equal(await page.evaluate(() => document.documentElement.lang), expected);
         // English: the page as it was made, fetching no words.
         if (expected === 'en') {
-          assert.equal(await page.$eval('#SolveBtn', (b) => b.textContent), 'Solve');
+          assert.equal(await page.$eval('#solveButton', (b) => b.textContent), 'Solve');
           assert.deepEqual(await page.evaluate(() => performance.getEntriesByType('resource')
             .filter((r) => new URL(r.name).pathname.startsWith('/lang/')).length), 0);
         }
@@ -140,7 +140,7 @@ describe('the language the page speaks, from the browser\'s languages', () => {
 // Each caption against its room (as layout.test.mjs measures the English).
 function captionsCut() {
   const cut = [];
-  for (const control of document.querySelectorAll('#Form1 > [id]:not(textarea):not(.unseen)')) {
+  for (const control of document.querySelectorAll('#gameWindow > [id]:not(textarea):not(.unseen)')) {
     const style = getComputedStyle(control);
     const room = [control.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
       control.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom)];
@@ -155,7 +155,7 @@ function captionsCut() {
   }
   // The puzzle's text in its box: no more lines than its paragraphs, as the English (a
   // mirror of the text box, with its width, font and breaking, counts them).
-  const box = document.getElementById('Memo1');
+  const box = document.getElementById('textBox');
   const style = getComputedStyle(box);
   const mirror = document.createElement('div');
   for (const p of ['font', 'letterSpacing', 'whiteSpace', 'overflowWrap', 'wordBreak', 'paddingLeft', 'paddingRight',

@@ -165,8 +165,10 @@ describe('on a machine with none of the faces', () => {
       await page.$eval('#answerLine', (label) => { label.style.fontFamily = ''; });
 
       // Both weights loaded, each fetched once, by the page's preload (so the first paint has them).
+      // The other languages' scripts are there, and an English page never fetches them.
       assert.deepEqual(await page.evaluate(() => Array.from(document.fonts, (f) => `${f.family} ${f.status}`)),
-        faces.bundled.faces.map(() => `${bundled} loaded`));
+        [...faces.bundled.faces.map(() => `${bundled} loaded`),
+          ...faces.bundled.faces.flatMap((f) => f.scripts ?? []).map(() => `${bundled} unloaded`)]);
       // (They arrive in either order.)
       assert.deepEqual(await page.evaluate(() => performance.getEntriesByType('resource')
         .filter((r) => r.name.endsWith('.woff2')).map((r) => `${new URL(r.name).pathname.slice(1)} ${r.initiatorType}`).sort()),
