@@ -5,6 +5,7 @@
 
 Usage: uigen.py UI_FILE OUT_DIR --link NAME TEXT ADDRESS --faces FACES_JSON
                 [--look CSS_FILE] [--shown DIR] [--description TEXT] [--languages "de fr ..."]
+       uigen.py UI_FILE --controls CONTROLS_JSON --faces FACES_JSON
 
 Every widget class and property of the layout must be known here: anything
 else stops the build, so the page never silently drops a part of the window.
@@ -18,6 +19,10 @@ controls fall into one column where the window is wider than the screen.
 shows in it (shown-normal.txt, shown-bold.txt), for the face's cutting-down.
 The page is written in English, the layout's own; --languages lists the
 others its script may put in (from lang/LANGUAGE.json).
+--controls writes the layout as this reading of it places and dresses each
+control (its place on the form, the window's column laid out; its text, font,
+colour, accessible texts) and the tab order, as JSON: the one reading of the
+layout that the window's and the page's tests compare against.
 """
 
 import argparse
@@ -201,6 +206,7 @@ def apply_property(control, prop, parent_font):
         control.colour = colour_of(prop, w)
     elif name in ("text", "plainText"):
         control.text = text_of(prop, w)
+        control.plain_text = name == "plainText"
     elif name == "windowTitle":
         control.title = text_of(prop, w)
     elif name == "enabled":
@@ -524,10 +530,31 @@ def page(form, controls, tab_order, links, faces, description, languages=()):
 """
 
 
+def controls_json(controls, tab_order):
+    """Each control by name: class, place on the form [x, y, width, height], text, font, colour and state."""
+    return {
+        "controls": {c.name: {
+            "class": c.cls,
+            "rect": list(c.place),
+            "text": c.text or "",
+            "plainText": getattr(c, "plain_text", False),
+            "pixels": c.font.pixels,
+            "bold": c.font.bold,
+            "underline": c.font.underline,
+            "colour": c.colour,
+            "enabled": c.enabled,
+            "accessibleName": c.aria.get("aria-label"),
+            "accessibleDescription": c.aria.get("aria-description"),
+        } for c in controls},
+        "tabOrder": tab_order,
+    }
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("ui")
-    parser.add_argument("out")
+    parser.add_argument("out", nargs="?", help="the folder for the page; without it only --controls is written")
+    parser.add_argument("--controls", help="the JSON file of the controls as placed and the tab order")
     parser.add_argument("--link", nargs=3, action="append", default=[], metavar=("NAME", "TEXT", "ADDRESS"))
     parser.add_argument("--look", help="the hand-written CSS of the controls' look, put first")
     parser.add_argument("--description", default="", help="the page's description for search engines")
@@ -574,6 +601,12 @@ def main():
            + css_rules(leaves)
            + f"/* Where the window is wider than the screen (a phone, a high zoom): one column. */\n"
            + f"@media (max-width: {w - 0.02}px) {{\n" + column_rules(form, leaves) + "}\n")
+    if args.controls:
+        with open(args.controls, "w", encoding="utf-8") as f:
+            json.dump(controls_json(controls, tab_order), f, indent=1, ensure_ascii=False)
+            f.write("\n")
+    if not args.out:
+        return
     # All made before any is written: a refused layout leaves no half page.
     index = page(form, controls, tab_order, links, bundled["faces"], args.description, args.languages.split())
     shown = shown_characters(leaves, links)
