@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The latency of the window's clicks, on the real window under the offscreen
 // platform: one exchange, Solve and Reset, then Reset and Solve with a text
-// box the player has filled, the search alone on keys in memory, and pastes
+// box the player has filled, the search alone on the keypad, and pastes
 // at the end of the text box (one long word, words, lines) until drawn.
 //
 // Run: build/bench/bench/dorvane_bench_window [--benchmark_filter=REGEX]
@@ -10,7 +10,7 @@
 
 #include "U_Dorvane.h"
 #include "application.h"
-#include "fakekeys.h"
+#include "keypad.h"
 #include "solver.h"
 #include "sound.h"
 
@@ -32,7 +32,7 @@
 
 namespace {
 
-TForm1* form = nullptr;
+GameWindow* form = nullptr;
 QString statement;   // the text box as the game starts
 QString solveReport; // what Solve adds below it
 
@@ -47,7 +47,7 @@ T* control(const char* name)
 
 QPlainTextEdit* memo()
 {
-    return control<QPlainTextEdit>("Memo1");
+    return control<QPlainTextEdit>("textBox");
 }
 
 void click(QAbstractButton* button)
@@ -58,7 +58,7 @@ void click(QAbstractButton* button)
 // The game as it starts: the keys reset and the statement alone in the text box.
 void startAgain()
 {
-    click(control("ResetBtn"));
+    click(control("resetButton"));
     memo()->setPlainText(statement);
 }
 
@@ -94,7 +94,7 @@ public:
 
 void CoreSearch(benchmark::State& state)
 {
-    FakeKeypad pad;
+    const dorvane::Keypad start;
     std::vector<std::string> puzzle;
     for (const QString& line : statement.split('\n'))
         puzzle.push_back(line.toStdString());
@@ -103,7 +103,7 @@ void CoreSearch(benchmark::State& state)
         MemoryReport report;
         report.lines = puzzle;
         report.Add("Starting from the orignal (reset) position...");
-        benchmark::DoNotOptimize(dorvane::SolveTwoSwaps(pad.Keys, report));
+        benchmark::DoNotOptimize(dorvane::solveTwoSwaps(start, report));
         if (report.lines.size() != puzzle.size() + 7)
             state.SkipWithError("the search found other answers");
     }
@@ -115,24 +115,24 @@ BENCHMARK(CoreSearch)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggr
 // Slots 2 and 8: each iteration exchanges them, the next one back again.
 void KeyExchange(benchmark::State& state)
 {
-    QPushButton* first = control("Button2");
-    QPushButton* second = control("Button8");
-    click(control("ResetBtn"));
+    QPushButton* first = control("key2");
+    QPushButton* second = control("key8");
+    click(control("resetButton"));
     for (auto _ : state) {
         click(first);
         click(second);
     }
     settle();
-    const QString answer = control<QLabel>("AnsLbl")->text();
+    const QString answer = control<QLabel>("answerLine")->text();
     if (answer != "729 - 456 <> 183" && answer != "789 - 456 <> 123")
         state.SkipWithError("the exchange did not show its answer");
-    click(control("ResetBtn"));
+    click(control("resetButton"));
 }
 BENCHMARK(KeyExchange)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void Reset(benchmark::State& state)
 {
-    QPushButton* reset = control("ResetBtn");
+    QPushButton* reset = control("resetButton");
     for (auto _ : state)
         click(reset);
     if (memo()->toPlainText() != statement)
@@ -142,10 +142,10 @@ BENCHMARK(Reset)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregate
 
 void ResetAfterSolve(benchmark::State& state)
 {
-    QPushButton* reset = control("ResetBtn");
+    QPushButton* reset = control("resetButton");
     for (auto _ : state) {
         state.PauseTiming();
-        click(control("SolveBtn"));
+        click(control("solveButton"));
         settle();
         state.ResumeTiming();
         click(reset);
@@ -157,12 +157,12 @@ BENCHMARK(ResetAfterSolve)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Repor
 
 void Solve(benchmark::State& state)
 {
-    QPushButton* solve = control("SolveBtn");
+    QPushButton* solve = control("solveButton");
     for (auto _ : state) {
         click(solve);
         state.PauseTiming();
         const bool reported = memoEndsWithReport();
-        click(control("ResetBtn"));
+        click(control("resetButton"));
         settle();
         state.ResumeTiming();
         if (!reported)
@@ -221,7 +221,7 @@ template <bool solve>
 void FilledClick(benchmark::State& state, Place place, int lines, int length)
 {
     const QString text = typedText(lines, length);
-    QPushButton* button = control(solve ? "SolveBtn" : "ResetBtn");
+    QPushButton* button = control(solve ? "solveButton" : "resetButton");
     bool right = true;
     for (auto _ : state) {
         state.PauseTiming();
@@ -300,7 +300,7 @@ void Paste(benchmark::State& state, const QString& text)
 // After a paste: the cursor moved one place back, until it is drawn.
 void StepBack(benchmark::State& state, const QString& text)
 {
-    click(control("ResetBtn"));
+    click(control("resetButton"));
     memo()->setPlainText(statement + text);
     memo()->moveCursor(QTextCursor::End);
     memo()->ensureCursorVisible();
@@ -334,15 +334,15 @@ int main(int argc, char** argv)
     dorvane::platform::Application application(argc, argv);
     dorvane::platform::setSoundListener([](const QString&) {}); // the clicks, not the speaker
 
-    auto window = std::make_unique<TForm1>();
+    auto window = std::make_unique<GameWindow>();
     form = window.get();
     form->show();
     if (!QTest::qWaitForWindowExposed(form))
         qFatal("the window did not show");
     statement = memo()->toPlainText();
-    click(control("SolveBtn"));
+    click(control("solveButton"));
     solveReport = memo()->toPlainText().mid(statement.size());
-    click(control("ResetBtn"));
+    click(control("resetButton"));
 
     registerFilled();
     registerPastes();

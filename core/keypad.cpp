@@ -2,48 +2,33 @@
 // SPDX-License-Identifier: MIT
 #include "keypad.h"
 
+#include <utility>
+
 namespace dorvane {
 
-void Keypad::Reset()
+void Keypad::swapKeys(int i, int j)
 {
-    for (int i = 1; i <= SlotCount; ++i) {
-        Key& key = (*this)[i];
-        key.SetCaption(std::to_string(ResetDigit(i)));
-        key.SetTag(ResetDigit(i));
-    }
+    std::swap(digits[i - 1], digits[j - 1]);
 }
 
-void Keypad::SwapKeys(int i, int j)
+int Keypad::row(int first) const
 {
-    Key& first = (*this)[i];
-    Key& second = (*this)[j];
-    const std::string caption = first.Caption();
-    const int tag = first.Tag();
-    const std::string otherCaption = second.Caption();
-    first.SetCaption(otherCaption);
-    first.SetTag(second.Tag());
-    second.SetCaption(caption);
-    second.SetTag(tag);
+    return 100 * digit(first) + 10 * digit(first + 1) + digit(first + 2);
 }
 
-int Keypad::Row(int first) const
+bool Keypad::checkEquation(int& top, int& middle, int& bottom) const
 {
-    return 100 * (*this)[first].Tag() + 10 * (*this)[first + 1].Tag() + (*this)[first + 2].Tag();
-}
-
-bool Keypad::CheckEquation(int& top, int& middle, int& bottom) const
-{
-    top = Row(1);
-    middle = Row(4);
-    bottom = Row(7);
+    top = row(1);
+    middle = row(4);
+    bottom = row(7);
     return top - middle == bottom;
 }
 
-int Keypad::SlotOf(int tag) const
+int Keypad::slotOf(int wanted) const
 {
-    for (int i = 1; i <= SlotCount; ++i)
-        if ((*this)[i].Tag() == tag)
-            return i;
+    for (int slot = 1; slot <= slotCount; ++slot)
+        if (digit(slot) == wanted)
+            return slot;
     return 0;
 }
 

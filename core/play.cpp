@@ -4,6 +4,7 @@
 
 #include "format.h"
 #include "sounds.h"
+#include "words.h"
 
 namespace dorvane {
 
@@ -12,76 +13,87 @@ namespace {
 // "<>" is no word: the spoken answer says whether the equation holds.
 Answer answerOf(std::string text, bool holds)
 {
-    std::string spoken = text + (holds ? ". The equation holds." : ". The equation does not hold.");
+    std::string spoken = text + ". "
+                         + (holds ? translate("The equation holds.") : translate("The equation does not hold."));
     return {std::move(text), holds, std::move(spoken)};
 }
 
 // The count, then each answer as the report gives it, in words.
 std::string spokenReport(int count, const std::vector<Solution>& answers)
 {
-    const std::string checked = Format(" All %d pair swaps checked.", count);
+    // TRANSLATORS: spoken after Solve; the count is always 1296.
+    const std::string checked =
+        Format(translatePlural("All %d pair swap checked.", "All %d pair swaps checked.", count).c_str(), count);
     if (answers.empty())
-        return "Solve found no answer that the text box does not already hold." + checked;
-    std::string words = answers.size() == 1 ? std::string("Solve found 1 answer.")
-                                            : Format("Solve found %d answers.", answers.size());
-    words += checked;
+        return translate("Solve found no answer that the text box does not already hold.") + " " + checked;
+    std::string words = Format(
+        translatePlural("Solve found %d answer.", "Solve found %d answers.", long(answers.size())).c_str(),
+        answers.size());
+    words += " " + checked;
     for (const Solution& a : answers)
-        words += Format(" Swap keys %d and %d, then %d and %d: %d minus %d equals %d.", a.i, a.j, a.k, a.l, a.top,
-                        a.middle, a.bottom);
+        // TRANSLATORS: spoken: the slots of the two exchanges (keys numbered 1 to 9 in reading
+        // order), then the equation they give, in words.
+        words += " " + Format(translate("Swap keys %d and %d, then %d and %d: %d minus %d equals %d.").c_str(), a.i,
+                              a.j, a.k, a.l, a.top, a.middle, a.bottom);
     return words;
 }
 
 } // namespace
 
-void Play::FormActivate(const std::array<Key*, Keypad::SlotCount>& buttons, TextLines& Memo1)
+void Play::start(TextLines& textBox)
 {
-    for (int slot = 1; slot <= Keypad::SlotCount; ++slot)
-        Keys.Bind(slot, buttons[slot - 1]);
-    IntroLineCount = Memo1.Count();
-    ResetBtnClick(Memo1);
+    introLines = textBox.Count();
+    reset(textBox);
 }
 
-void Play::ResetBtnClick(TextLines& Memo1)
+void Play::reset(TextLines& textBox)
 {
-    Keys.Reset();
-    FirstKey = 0;
-    view.SetSolveEnabled(true);
-    view.ShowAnswer(answerOf(ResetAnswer, false));
-    Memo1.TrimTo(IntroLineCount);
+    keys = Keypad();
+    firstKey = 0;
+    view.showKeys(keys);
+    view.setSolveEnabled(true);
+    view.showAnswer(answerOf(resetAnswer, false));
+    textBox.TrimTo(introLines);
 }
 
-void Play::KeyBtnClick(int Tag)
+// The play is settled before the view hears of it: whatever the view or the
+// sound throws, the exchange stands and no key is left chosen.
+void Play::pressKey(int slot)
 {
-    if (FirstKey == 0) {
-        FirstKey = Tag;
+    if (slot < 1 || slot > Keypad::slotCount)
+        return;
+    if (firstKey == 0) {
+        firstKey = keys.digit(slot);
         return;
     }
-    SecondKey = Tag;
-    const int i = Keys.SlotOf(FirstKey);
-    const int j = Keys.SlotOf(SecondKey);
-    Keys.SwapKeys(j, i);
+    const int first = keys.slotOf(firstKey);
+    firstKey = 0;
+    keys.swapKeys(slot, first);
     int top, middle, bottom;
-    if (Keys.CheckEquation(top, middle, bottom)) {
-        view.ShowAnswer(answerOf(Format("%d - %d = %d", top, middle, bottom), true));
-        view.PlaySound(std::string(sounds::cheer));
+    const bool holds = keys.checkEquation(top, middle, bottom);
+    view.showKeys(keys);
+    if (holds) {
+        view.showAnswer(answerOf(Format("%d - %d = %d", top, middle, bottom), true));
+        view.playSound(std::string(sounds::cheer));
     } else {
-        view.ShowAnswer(answerOf(Format("%d - %d <> %d", top, middle, bottom), false));
-        view.PlaySound(std::string(sounds::sigh));
+        view.showAnswer(answerOf(Format("%d - %d <> %d", top, middle, bottom), false));
+        view.playSound(std::string(sounds::sigh));
     }
-    FirstKey = 0;
 }
 
-void Play::SolveBtnClick(TextLines& Memo1)
+void Play::solve(TextLines& textBox)
 {
-    ResetBtnClick(Memo1);
-    Memo1.Add("Starting from the orignal (reset) position...");
+    reset(textBox);
+    // TRANSLATORS: the first line of Solve's report in the text box.
+    textBox.Add(translate("Starting from the orignal (reset) position..."));
     std::vector<Solution> found;
-    const int SolveCount = SolveTwoSwaps(Keys, Memo1, &found);
-    Memo1.Add("");
-    Memo1.Add("All " + std::to_string(SolveCount) + " pair swaps checked");
-    view.SetSolveEnabled(false);
-    std::string spoken = spokenReport(SolveCount, found);
-    view.ShowSolved({SolveCount, std::move(found), std::move(spoken)});
+    const int count = solveTwoSwaps(keys, textBox, &found);
+    textBox.Add("");
+    // TRANSLATORS: the last line of Solve's report; the count is always 1296.
+    textBox.Add(Format(translatePlural("All %d pair swap checked", "All %d pair swaps checked", count).c_str(), count));
+    view.setSolveEnabled(false);
+    std::string spoken = spokenReport(count, found);
+    view.showSolved({count, std::move(found), std::move(spoken)});
 }
 
 } // namespace dorvane

@@ -5,7 +5,6 @@
 #include "keypad.h"
 #include "solver.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -47,39 +46,43 @@ struct Solved {
 class PlayView {
 public:
     virtual ~PlayView() = default;
-    virtual void ShowAnswer(const Answer& answer) = 0;
+    // The digits to show on the keys, after each change of the keypad.
+    virtual void showKeys(const Keypad& keypad) = 0;
+    virtual void showAnswer(const Answer& answer) = 0;
     // After Solve has written its report and turned itself off.
-    virtual void ShowSolved(const Solved& solved) = 0;
+    virtual void showSolved(const Solved& solved) = 0;
     // Starts the named sound and returns at once.
-    virtual void PlaySound(const std::string& name) = 0;
-    virtual void SetSolveEnabled(bool enabled) = 0;
+    virtual void playSound(const std::string& name) = 0;
+    virtual void setSolveEnabled(bool enabled) = 0;
 };
 
 // The rules of play, the same for every front end: the window's handlers
-// and the web page's events come here. The keys and the text box stay the
-// front end's own controls; the play reaches them through Keys and the lines.
+// and the web page's events come here. The play owns the keypad and tells
+// its view what to draw; the text box stays the front end's own, reached
+// through its lines.
 class Play {
 public:
     explicit Play(PlayView& view) : view(view) {}
 
-    // The window's first activation: binds the keys in slot order (the
-    // button of slot 1 first), counts the puzzle text's lines, resets.
-    void FormActivate(const std::array<Key*, Keypad::SlotCount>& buttons, TextLines& Memo1);
-    void ResetBtnClick(TextLines& Memo1);
-    // A digit key, known by its Tag.
-    void KeyBtnClick(int Tag);
-    void SolveBtnClick(TextLines& Memo1);
+    // The window's first activation: counts the puzzle text's lines, resets.
+    void start(TextLines& textBox);
+    void reset(TextLines& textBox);
+    // The key in the slot (1-9, in reading order); any other slot is no key.
+    void pressKey(int slot);
+    void solve(TextLines& textBox);
 
-    Keypad Keys;
-    int FirstKey = 0;
-    int SecondKey = 0;
-    int IntroLineCount = 0;
+    const Keypad& keypad() const { return keys; }
+    // The lines of the text box that are the puzzle's; Reset keeps them.
+    int introLineCount() const { return introLines; }
 
 private:
     PlayView& view;
+    Keypad keys;
+    int firstKey = 0; // the digit of the first key of a pending exchange; 0: none
+    int introLines = 0;
 };
 
 // The answer shown at the start and after every Reset.
-inline constexpr const char* ResetAnswer = "789 - 456 <> 123";
+inline constexpr const char* resetAnswer = "789 - 456 <> 123";
 
 } // namespace dorvane

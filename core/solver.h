@@ -24,14 +24,13 @@ struct Solution {
     int top, middle, bottom;
 };
 
-// Tries every pair of exchanges from the current arrangement, tests the
-// equation after the second of each pair, and reports every new true
-// equation with the slots exchanged. The keypad is left as it was found.
-// Returns the number of combinations tried; each answer reported is also
-// added to found, when given.
-int SolveTwoSwaps(Keypad& Keys, ReportLines& report, std::vector<Solution>* found = nullptr);
+// Tries every pair of exchanges from the given arrangement (on its own copy),
+// tests the equation after the second of each pair, and reports every new
+// true equation with the slots exchanged. Returns the number of combinations
+// tried; each answer reported is also added to found, when given.
+int solveTwoSwaps(Keypad keypad, ReportLines& report, std::vector<Solution>* found = nullptr);
 
 // "   %d - %d = %d": a true equation as the report lists it.
-std::string ResultLine(int top, int middle, int bottom);
+std::string resultLine(int top, int middle, int bottom);
 
 } // namespace dorvane

@@ -100,11 +100,13 @@ Samples wahWah()
 {
     struct Note { double start, length, from, to; };
     const Note notes[] = {{0.00, 0.42, 293.66, 277.18}, {0.45, 0.85, 261.63, 196.00}};
-    Samples s(int(1.35 * rate));
+    Samples s(int(1.35 * rate)); // with a little silence after the last note
     for (const Note& note : notes) {
         double phase = 0, low = 0;
         const int first = int(note.start * rate);
         const int count = int(note.length * rate);
+        if (s.size() < size_t(first + count))
+            s.resize(first + count);
         Tone vibratoTone(tau * 5.5 / rate);
         // The filter opens over the first 1/1.6 of the note and closes again.
         Tone opening(std::numbers::pi * 1.6 / (note.length * rate));
@@ -147,6 +149,15 @@ std::vector<float> render(std::string_view name)
     const Samples s = name == cheer ? fanfare() : name == sigh ? wahWah() : beep();
     std::vector<float> out(s.size());
     std::transform(s.begin(), s.end(), out.begin(), [](double v) { return float(std::clamp(v, -1.0, 1.0)); });
+    return out;
+}
+
+std::vector<int16_t> render16(std::string_view name)
+{
+    const std::vector<float> samples = render(name);
+    std::vector<int16_t> out(samples.size());
+    std::transform(samples.begin(), samples.end(), out.begin(),
+                   [](float v) { return int16_t(std::lround(double(v) * 32767)); });
     return out;
 }
 

@@ -4,8 +4,12 @@
 # Builds the game with its tests and runs them all, headless: first the
 # development build, then everything again under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
+# Usage: scripts/test.sh [--fresh-root]   (--fresh-root: in a fresh Debian 12 root, as CI does)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = --fresh-root ]; then
+    exec scripts/fresh-root.sh
+fi
 scripts/setup.sh test
 cmake --preset dev
 cmake --build --preset dev

@@ -30,6 +30,9 @@ settings=(
     -DFEATURE_tabletevent=OFF -DFEATURE_freetype=ON
     # FEATURE_opengl=OFF alone leaves dynamic OpenGL on, which doesn't compile.
     -DFEATURE_opengl=OFF -DINPUT_opengl=no
+    -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--no-insert-timestamp
+    -DCMAKE_EXE_LINKER_FLAGS=-Wl,--no-insert-timestamp
+    -DCMAKE_MODULE_LINKER_FLAGS=-Wl,--no-insert-timestamp
 )
 
 # The host's Qt tools must be the same version as the Windows Qt.
@@ -42,6 +45,18 @@ prefix="$cache/qt6-windows-${qt_version%%+*}-$key"
 # Beside the build, for its notices and its corresponding source: the Debian
 # source it was built from, the settings, and what went into each library.
 record="$prefix/share/dorvane"
+if [ -f "$prefix/.complete" ] && [ -f "$record/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+# A second build of the same Qt (another checkout, a test run in a fresh root sharing
+# this cache) waits for the first and then finds it made.
+mkdir -p "$cache"
+exec 9>"$cache/.qt6-windows-$key.lock"
+if ! flock -n 9; then
+    echo "Waiting for another build of the Windows Qt into $prefix" >&2
+    flock 9
+fi
 if [ -f "$prefix/.complete" ] && [ -f "$record/.complete" ]; then
     echo "$prefix"
     exit 0
@@ -80,10 +95,18 @@ else
     (cd "$work" && "${apt[@]}" source --only-source "qt6-base=$qt_version" >&2)
 fi
 source_dir="$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
+neutral_prefix=/usr/local/qt6-windows
+path_maps=("-ffile-prefix-map=$source_dir/=qt6-base/" "-ffile-prefix-map=$work/build/=build/"
+           "-ffile-prefix-map=$prefix/=$neutral_prefix/")
 
+# The same DLLs from every machine: no link times, and no folder of this machine
+# inside them. The sources and the build are known by names of their own, and Qt
+# is configured for a fixed prefix and installed into the cache by --prefix (its
+# CMake files and its plugins find each other relative to where they are).
 configure() {
     cmake -G Ninja -S "$source_dir" -B "$work/build" \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$neutral_prefix" \
+        "-DCMAKE_C_FLAGS=${path_maps[*]}" "-DCMAKE_CXX_FLAGS=${path_maps[*]}" \
         "${settings[@]}"
 }
 if [ ! -f "$prefix/.complete" ]; then
@@ -92,7 +115,7 @@ if [ ! -f "$prefix/.complete" ]; then
         configure
         cmake --build "$work/build" --parallel "$jobs"
         rm -rf "$prefix"
-        cmake --install "$work/build"
+        cmake --install "$work/build" --prefix "$prefix"
     } >&2
     touch "$prefix/.complete"
 else
@@ -105,7 +128,9 @@ mkdir -p "$record/source"
 cp "$work"/qt6-base_* "$record/source/"
 {
     echo "# Configured with: cmake -G Ninja -S qt6-base-* -B build -DCMAKE_TOOLCHAIN_FILE=windows-x86_64.cmake \\"
-    echo "#     -DCMAKE_INSTALL_PREFIX=<folder> and these settings, then cmake --build and cmake --install;"
+    echo "#     -DCMAKE_INSTALL_PREFIX=$neutral_prefix, -ffile-prefix-map=<source>/=qt6-base/ and"
+    echo "#     -ffile-prefix-map=<build>/=build/ in CMAKE_C_FLAGS and CMAKE_CXX_FLAGS, and these settings,"
+    echo "#     then cmake --build and cmake --install --prefix <folder>;"
     echo "# cmake/windows-x86_64.cmake and scripts/windows-qt.sh are in the game's source archive."
     echo "# Debian's qt6-base: $qt_version; compiler: $compiler"
     printf '%s\n' "${settings[@]}"

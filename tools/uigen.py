@@ -4,7 +4,8 @@
 """Writes the web page's HTML and stylesheet from the window's Designer layout.
 
 Usage: uigen.py UI_FILE OUT_DIR --link NAME TEXT ADDRESS --faces FACES_JSON
-                [--look CSS_FILE] [--shown DIR] [--description TEXT]
+                [--look CSS_FILE] [--shown DIR] [--description TEXT] [--languages "de fr ..."]
+       uigen.py UI_FILE --controls CONTROLS_JSON --faces FACES_JSON
 
 Every widget class and property of the layout must be known here: anything
 else stops the build, so the page never silently drops a part of the window.
@@ -16,11 +17,18 @@ page's own faces (--faces), then where each control stands, and how the same
 controls fall into one column where the window is wider than the screen.
 --shown writes, for each weight of the bundled face, the characters the page
 shows in it (shown-normal.txt, shown-bold.txt), for the face's cutting-down.
+The page is written in English, the layout's own; --languages lists the
+others its script may put in (from lang/LANGUAGE.json).
+--controls writes the layout as this reading of it places and dresses each
+control (its place on the form, the window's column laid out; its text, font,
+colour, accessible texts) and the tab order, as JSON: the one reading of the
+layout that the window's and the page's tests compare against.
 """
 
 import argparse
 import html
 import json
+import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -46,9 +54,11 @@ CLASSES = {
     "QPlainTextEdit": "textarea",
     "MemoEdit": "textarea",
     "QPushButton": "button",
-    "KeyButton": "button",
     "ClickLabel": "a",
 }
+
+# The keypad's keys, by their names: key1 to key9 in reading order.
+KEY_NAME = re.compile(r"key[1-9]")
 
 # Properties of which the page knows one value, and the style that value means.
 ONE_VALUE = {
@@ -67,6 +77,11 @@ SCROLL_BARS = {
 
 class LayoutError(Exception):
     pass
+
+
+def N_(text):
+    """A word of the page's own, for the catalogue: the page's script shows it in the player's language."""
+    return text
 
 
 def fail(widget, message):
@@ -191,6 +206,7 @@ def apply_property(control, prop, parent_font):
         control.colour = colour_of(prop, w)
     elif name in ("text", "plainText"):
         control.text = text_of(prop, w)
+        control.plain_text = name == "plainText"
     elif name == "windowTitle":
         control.title = text_of(prop, w)
     elif name == "enabled":
@@ -238,8 +254,6 @@ def apply_property(control, prop, parent_font):
         control.size_policy = True
     elif name == "autoDefault":
         pass  # a page's buttons take Enter when they have the focus, as these do
-    elif name == "Tag" and control.cls == "KeyButton":
-        pass  # the key's digit is the game's; the first activation sets it
     else:
         fail(w, f"property {name} is not known to the page")
 
@@ -350,14 +364,14 @@ def column_rules(form, leaves, scope=""):
     scope goes before each selector."""
     text_boxes = [c for c in leaves if c.cls in TEXT_BOXES]
     labels = [c for c in leaves if c.cls == "QLabel"]
-    keys = [c for c in leaves if c.cls == "KeyButton"]
+    keys = [c for c in leaves if KEY_NAME.fullmatch(c.name)]
     if not keys:
         fail(form.name, "a window without keys is not known to the page's column")
     key_sizes = {k.place[2:] for k in keys}
     if len(key_sizes) != 1:
         fail(form.name, "keys of different sizes are not known to the page's column")
     # The keypad: the keys, and the buttons of their size on their rows and columns (the signs).
-    buttons = [c for c in leaves if c.cls == "QPushButton"]
+    buttons = [c for c in leaves if c.cls == "QPushButton" and c not in keys]
     pad = keys + [b for b in buttons if b.place[2:] in key_sizes]
     columns = sorted({c.place[0] for c in pad})
     rows = sorted({c.place[1] for c in pad})
@@ -397,7 +411,7 @@ def column_rules(form, leaves, scope=""):
     form_decl = ["width: auto", "height: auto", "overflow: visible", "display: grid",
                  f"grid-template-columns: minmax(0, 1fr) repeat({width}, {COLUMN_KEY_PX}px) minmax(0, 1fr)",
                  f"gap: {COLUMN_GAP_PX}px", "padding: 8px", "box-sizing: border-box"]
-    out = [rule(f"{scope}#Form1", form_decl, "  "), rule(f"{scope}#Form1 > *", ["position: static", "width: auto"], "  ")]
+    out = [rule(f"{scope}#gameWindow", form_decl, "  "), rule(f"{scope}#gameWindow > *", ["position: static", "width: auto"], "  ")]
     for c in leaves:
         size = max(COLUMN_TEXT_PX, c.font.pixels)
         out.append(rule(f"{scope}#{c.name}", placed[c.name] + [f"font-size: {size}px"], "  "))
@@ -414,30 +428,38 @@ SHORT_SCREEN_WIDE_PX = 900
 
 
 def column_css(form, leaves, width):
-    """Where the one column applies: a page narrower than the window, whether or not a scroll
-    bar takes room (a container query on the body sees the width less the bar, which a media
-    query counts; the media query still serves an engine whose zoom the container query
-    misses), a short screen, and a visitor's text larger than the window's (dorvane.js marks
-    the page)."""
-    column = column_rules(form, leaves)
+    """Where the one column applies: a screen narrower than the window, a short screen not much
+    wider than it, and a visitor's text larger than the window's (dorvane.js marks the page)."""
     narrow = f"(max-width: {width - 0.02}px)"
-    return ("body {\n  container: page / inline-size;\n}\n"
-            "/* Where the window is wider than the page (a phone, a high zoom): one column. */\n"
-            f"@media {narrow} {{\n" + column + "}\n"
-            f"@container page {narrow} {{\n" + column + "}\n"
-            "/* A short screen not much wider than the window (a phone held sideways). */\n"
-            f"@media (max-height: {SHORT_SCREEN_PX - 0.02}px) and (max-width: {SHORT_SCREEN_WIDE_PX - 0.02}px) {{\n"
-            + column + "}\n"
+    short = f"(max-height: {SHORT_SCREEN_PX - 0.02}px) and (max-width: {SHORT_SCREEN_WIDE_PX - 0.02}px)"
+    return ("/* Where the window is wider than the screen (a phone, a high zoom), or on a short screen\n"
+            "   not much wider than the window (a phone held sideways): one column. */\n"
+            f"@media {narrow}, {short} {{\n" + column_rules(form, leaves) + "}\n"
             "/* A visitor's smallest text is at least the window's. */\n"
             + column_rules(form, leaves, ':root[data-text="large"] '))
 
 
+def shipped(css):
+    """The stylesheet as a visitor gets it: its first comment (the licence) and no other, which
+    are for whoever reads the source."""
+    end = css.find("*/") + 2
+    return css[:end] + re.sub(r"\n?/\*.*?\*/", "", css[end:], flags=re.S)
+
+
 def face_rules(bundled):
-    """The page's own faces: named first, the first paint waits for them (they are preloaded)."""
-    return "".join(rule("@font-face", [
+    """The page's own faces: named first, the first paint waits for them (they are preloaded).
+    After them the other languages' scripts, each fetched only for a page that shows one of its
+    characters (its unicode-range; a browser looks at the later rules first)."""
+    faces = "".join(rule("@font-face", [
         f'font-family: "{bundled["family"]}"', f'src: url("{face["file"]}") format("woff2")',
         f"font-weight: {face['weight']}", "font-style: normal", "font-display: block"])
         for face in bundled["faces"])
+    scripts = "".join(rule("@font-face", [
+        f'font-family: "{bundled["family"]}"', f'src: url("{script["file"]}") format("woff2")',
+        f"font-weight: {face['weight']}", "font-style: normal", "font-display: swap",
+        f"unicode-range: {script['unicodes'].replace(',', ', ')}"])
+        for face in bundled["faces"] for script in face.get("scripts", []))
+    return faces + scripts
 
 
 def shown_characters(controls, links):
@@ -463,7 +485,7 @@ def html_of(c, link):
         # The parser drops one line break after the start tag; give it one to drop.
         return (f"<textarea{attributes(c, [('spellcheck', 'false'), ('autocomplete', 'off')])}>\n"
                 f"{html.escape(c.text or '', quote=False)}</textarea>")
-    if c.cls in ("QPushButton", "KeyButton"):
+    if c.cls == "QPushButton":
         return f'<button{attributes(c, [("type", "button")])}>{html.escape(c.text or "")}</button>'
     if c.cls == "QLabel":
         # Not a live region: what a screen reader hears of the play is said once, in the status line.
@@ -488,7 +510,7 @@ CSP = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'sel
 NO_SCRIPT = "This game needs JavaScript, which is turned off in this browser. Turn it on to play."
 
 
-def page(form, controls, tab_order, links, faces, description):
+def page(form, controls, tab_order, links, faces, description, languages=()):
     by_name = {c.name: c for c in controls}
     for name in tab_order:
         if name not in by_name:
@@ -504,10 +526,13 @@ def page(form, controls, tab_order, links, faces, description):
     meta = f'\n  <meta name="description" content="{html.escape(description)}">' if description else ""
     preloads = "".join(f'  <link rel="preload" href="{html.escape(face["file"])}" as="font" type="font/woff2" crossorigin>\n'
                        for face in faces)
+    ok = html.escape(N_("OK"))
+    # The other languages the page speaks (lang/LANGUAGE.json), for its script to choose from.
+    offered = f' data-languages="{html.escape(" ".join(languages))}"' if languages else ""
     # The script ends the body and is not deferred: it runs once it and the stylesheet are in,
     # so the game gets going before the page's DOMContentLoaded work rather than after it.
     return f"""<!DOCTYPE html>
-<html lang="en">
+<html lang="en"{offered}>
 <head>
   <meta charset="utf-8">
   <meta http-equiv="Content-Security-Policy" content="{CSP}">
@@ -521,7 +546,7 @@ def page(form, controls, tab_order, links, faces, description):
 {preloads}</head>
 <body>
   <noscript><p id="NoScript">{html.escape(NO_SCRIPT)}</p></noscript>
-  <main id="Form1" aria-label="{title}">
+  <main id="gameWindow" aria-label="{title}">
     <h1 class="unseen">{title}</h1>
 {body}
     <div id="Spoken" class="unseen" role="status"></div>
@@ -530,7 +555,7 @@ def page(form, controls, tab_order, links, faces, description):
     <div id="ErrorCaption">{title}</div>
     <div id="ErrorIcon" aria-hidden="true"></div>
     <p id="ErrorText"></p>
-    <button id="ErrorOk" type="button">OK</button>
+    <button id="ErrorOk" type="button">{ok}</button>
   </dialog>
   <script src="dorvane_web.js"></script>
 </body>
@@ -538,15 +563,37 @@ def page(form, controls, tab_order, links, faces, description):
 """
 
 
+def controls_json(controls, tab_order):
+    """Each control by name: class, place on the form [x, y, width, height], text, font, colour and state."""
+    return {
+        "controls": {c.name: {
+            "class": c.cls,
+            "rect": list(c.place),
+            "text": c.text or "",
+            "plainText": getattr(c, "plain_text", False),
+            "pixels": c.font.pixels,
+            "bold": c.font.bold,
+            "underline": c.font.underline,
+            "colour": c.colour,
+            "enabled": c.enabled,
+            "accessibleName": c.aria.get("aria-label"),
+            "accessibleDescription": c.aria.get("aria-description"),
+        } for c in controls},
+        "tabOrder": tab_order,
+    }
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("ui")
-    parser.add_argument("out")
+    parser.add_argument("out", nargs="?", help="the folder for the page; without it only --controls is written")
+    parser.add_argument("--controls", help="the JSON file of the controls as placed and the tab order")
     parser.add_argument("--link", nargs=3, action="append", default=[], metavar=("NAME", "TEXT", "ADDRESS"))
     parser.add_argument("--look", help="the hand-written CSS of the controls' look, put first")
     parser.add_argument("--description", default="", help="the page's description for search engines")
     parser.add_argument("--faces", required=True, help="the faces file: the stand-ins and the bundled face")
     parser.add_argument("--shown", help="the folder for the characters shown in each weight")
+    parser.add_argument("--languages", default="", help="the other languages the page speaks, separated by spaces")
     args = parser.parse_args()
     with open(args.faces, encoding="utf-8") as f:
         faces = json.load(f)
@@ -581,13 +628,19 @@ def main():
     leaves = [c for c in controls if c is not form and c.cls not in ("QWidget", "QScrollArea")]
     css = look + (f"/* Made from {args.ui.rsplit('/', 1)[-1]} by uigen.py: edit the layout, not this file. */\n"
            + face_rules(bundled)
-           + rule("#Form1", [f"width: {w}px", f"height: {h}px"] + form.font.css())
+           + rule("#gameWindow", [f"width: {w}px", f"height: {h}px"] + form.font.css())
            # The error box speaks in the window's font.
            + rule("#ErrorBox", form.font.css())
            + css_rules(leaves)
            + column_css(form, leaves, w))
+    if args.controls:
+        with open(args.controls, "w", encoding="utf-8") as f:
+            json.dump(controls_json(controls, tab_order), f, indent=1, ensure_ascii=False)
+            f.write("\n")
+    if not args.out:
+        return
     # All made before any is written: a refused layout leaves no half page.
-    index = page(form, controls, tab_order, links, bundled["faces"], args.description)
+    index = page(form, controls, tab_order, links, bundled["faces"], args.description, args.languages.split())
     shown = shown_characters(leaves, links)
     unknown = set(shown) - {face["weight"] for face in bundled["faces"]}
     if unknown:
@@ -595,7 +648,7 @@ def main():
     with open(f"{args.out}/index.html", "w", encoding="utf-8") as f:
         f.write(index)
     with open(f"{args.out}/dorvane.css", "w", encoding="utf-8") as f:
-        f.write(css)
+        f.write(shipped(css))
     if args.shown:
         for face in bundled["faces"]:
             with open(f"{args.shown}/shown-{face['weight']}.txt", "w", encoding="utf-8") as f:

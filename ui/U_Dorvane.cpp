@@ -46,7 +46,7 @@ constexpr int windowFontPixelSize = 11;
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
+GameWindow::GameWindow(QWidget* parent)
     : QWidget(parent)
 {
     announcer = new Announcer(this);
@@ -64,7 +64,6 @@ TForm1::TForm1(QWidget* parent)
     setFont(windowFont);
     QApplication::setFont(font());
     setupUi(this);
-    setObjectName(QStringLiteral("Form1"));
     QIcon icon;
     for (const auto& picture : dorvane_icon::pictures)
         icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.size,
@@ -73,34 +72,32 @@ TForm1::TForm1(QWidget* parent)
     applyPixelSizes(this);
     QApplication::setFont(applicationFont);
     move(storedPlace);
-    StaticText1->setText(QStringLiteral(DORVANE_CREDIT_TEXT));
-    answerColour = AnsLbl->palette().color(QPalette::WindowText);
-    creditColour = StaticText1->palette().color(QPalette::WindowText);
+    creditLine->setText(QStringLiteral(DORVANE_CREDIT_TEXT));
+    answerColour = answerLine->palette().color(QPalette::WindowText);
+    creditColour = creditLine->palette().color(QPalette::WindowText);
     showReadableColours();
     fitScrollRange();
 
-    const auto onClick = [this](QAbstractButton* control, void (TForm1::*handler)(QObject*)) {
-        connect(control, &QAbstractButton::clicked, this, [this, control, handler] {
-            dorvane::platform::runHandler([&] { (this->*handler)(control); });
-        });
+    const auto onClick = [this](QAbstractButton* control, auto handler) {
+        connect(control, &QAbstractButton::clicked, this,
+                [handler] { dorvane::platform::runHandler(handler); });
     };
-    onClick(SolveBtn, &TForm1::SolveBtnClick);
-    for (KeyButton* key : keyButtons())
-        onClick(key, &TForm1::KeyBtnClick);
-    onClick(ResetBtn, &TForm1::ResetBtnClick);
-    connect(StaticText1, &ClickLabel::clicked, this, [this] {
-        dorvane::platform::runHandler([&] { StaticText1Click(StaticText1); });
-    });
+    onClick(solveButton, [this] { solve(); });
+    const auto keys = keyButtons();
+    for (int slot = 1; slot <= dorvane::Keypad::slotCount; ++slot)
+        onClick(keys[slot - 1], [this, slot] { pressKey(slot); });
+    onClick(resetButton, [this] { reset(); });
+    connect(creditLine, &ClickLabel::clicked, this, [this] { dorvane::platform::runHandler([this] { openCreditLink(); }); });
     if (const QKeySequence quit = dorvane::platform::quitKeys(); !quit.isEmpty()) {
         auto* shortcut = new QShortcut(quit, this);
         connect(shortcut, &QShortcut::activated, this, &QWidget::close);
     }
-    Memo1->setFocus();
+    textBox->setFocus();
 }
 
 // The first time the window is shown or activated stands for the one
 // activation of the game: whichever comes first, always before any click.
-bool TForm1::event(QEvent* event)
+bool GameWindow::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
     switch (event->type()) {
@@ -122,69 +119,77 @@ bool TForm1::event(QEvent* event)
         // into the text box; with no window manager nobody else would give it.
         if (event->type() == QEvent::Show && !isMinimized())
             activateWindow();
-        dorvane::platform::runHandler([&] { FormActivate(this); });
+        dorvane::platform::runHandler([this] { start(); });
     }
     return handled;
 }
 
-void TForm1::FormActivate(QObject*)
+void GameWindow::start()
 {
-    MemoLines lines(Memo1);
-    std::array<dorvane::Key*, dorvane::Keypad::SlotCount> keys;
-    std::ranges::copy(keyButtons(), keys.begin());
-    play.FormActivate(keys, lines);
+    MemoLines lines(textBox);
+    play.start(lines);
     // The screen reader reads the new window itself; the start needs no announcement.
     announcer->cancel();
 }
 
 // The keypad's buttons in slot order: the button of slot 1 first.
-std::array<KeyButton*, dorvane::Keypad::SlotCount> TForm1::keyButtons() const
+std::array<QPushButton*, dorvane::Keypad::slotCount> GameWindow::keyButtons() const
 {
-    return {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9};
+    return {key1, key2, key3, key4, key5, key6, key7, key8, key9};
 }
 
-void TForm1::ResetBtnClick(QObject*)
+void GameWindow::reset()
 {
-    MemoLines lines(Memo1);
-    play.ResetBtnClick(lines);
+    MemoLines lines(textBox);
+    play.reset(lines);
 }
 
-void TForm1::KeyBtnClick(QObject* Sender)
+void GameWindow::pressKey(int slot)
 {
-    play.KeyBtnClick(static_cast<KeyButton*>(Sender)->Tag());
+    play.pressKey(slot);
 }
 
-void TForm1::SolveBtnClick(QObject*)
+void GameWindow::solve()
 {
-    const std::array<KeyButton*, dorvane::Keypad::SlotCount> keys = keyButtons();
-    NameChangesHeld held({keys.begin(), keys.end()});
-    MemoLines lines(Memo1);
-    play.SolveBtnClick(lines);
+    MemoLines lines(textBox);
+    play.solve(lines);
 }
 
-void TForm1::StaticText1Click(QObject*)
+void GameWindow::openCreditLink()
 {
     dorvane::platform::openWebAddress(QUrl(QStringLiteral(DORVANE_WEB_ADDRESS)));
 }
 
-// The answer grows to the right from its place, as wide as its text.
-void TForm1::ShowAnswer(const dorvane::Answer& answer)
+// A key's text changes only with its digit, so that a screen reader hears
+// of the keys an exchange moved and of no other.
+void GameWindow::showKeys(const dorvane::Keypad& keypad)
 {
-    AnsLbl->setText(QString::fromStdString(answer.text));
-    AnsLbl->resize(AnsLbl->sizeHint().width(), AnsLbl->height());
+    const auto keys = keyButtons();
+    for (int slot = 1; slot <= dorvane::Keypad::slotCount; ++slot) {
+        const QString digit = QString::number(keypad.digit(slot));
+        if (keys[slot - 1]->text() != digit)
+            keys[slot - 1]->setText(digit);
+    }
+}
+
+// The answer grows to the right from its place, as wide as its text.
+void GameWindow::showAnswer(const dorvane::Answer& answer)
+{
+    answerLine->setText(QString::fromStdString(answer.text));
+    answerLine->resize(answerLine->sizeHint().width(), answerLine->height());
     fitScrollRange();
     announcer->say(QString::fromStdString(answer.spoken));
 }
 
 // The report is in the text box; a screen reader hears what it found.
-void TForm1::ShowSolved(const dorvane::Solved& solved)
+void GameWindow::showSolved(const dorvane::Solved& solved)
 {
     announcer->say(QString::fromStdString(solved.spoken));
 }
 
 // The answer and the credit line keep their colours on a light desktop; on
 // a dark one the same hues, lightened until they read.
-void TForm1::showReadableColours()
+void GameWindow::showReadableColours()
 {
     // Both stand on the window's own colour.
     const QColor window = palette().color(QPalette::Window);
@@ -195,13 +200,13 @@ void TForm1::showReadableColours()
             own.setColor(group, QPalette::WindowText, shown);
         control->setPalette(own);
     };
-    paint(AnsLbl, answerColour);
-    paint(StaticText1, creditColour);
+    paint(answerLine, answerColour);
+    paint(creditLine, creditColour);
 }
 
 // The window scrolls only when it is smaller than its controls: the area
 // scrolled is as large as they reach, no larger.
-void TForm1::fitScrollRange()
+void GameWindow::fitScrollRange()
 {
     QRect reach;
     for (QWidget* control : clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -212,7 +217,7 @@ void TForm1::fitScrollRange()
 // Placed on screen as it first shows, with the frame the style would draw,
 // and once more when the window manager has framed or activated it, if the
 // real frame does not fit; from then on it stays wherever the player puts it.
-void TForm1::place(QEvent::Type type)
+void GameWindow::place(QEvent::Type type)
 {
     if (placing == Placing::Done || (!isVisible() && type != QEvent::Show))
         return;
@@ -232,7 +237,7 @@ void TForm1::place(QEvent::Type type)
 // The stored place holds whenever the window fits on its screen; otherwise it
 // moves, and if need be shrinks, so that its title bar and every control
 // (by scrolling) can be reached.
-void TForm1::keepOnScreen()
+void GameWindow::keepOnScreen()
 {
     const QScreen* screen = this->screen();
     if (!screen || isMaximized() || isFullScreen())
@@ -268,12 +273,12 @@ void TForm1::keepOnScreen()
         move(place);
 }
 
-void TForm1::PlaySound(const std::string& name)
+void GameWindow::playSound(const std::string& name)
 {
     dorvane::platform::playSound(QString::fromStdString(name));
 }
 
-void TForm1::SetSolveEnabled(bool enabled)
+void GameWindow::setSolveEnabled(bool enabled)
 {
-    SolveBtn->setEnabled(enabled);
+    solveButton->setEnabled(enabled);
 }

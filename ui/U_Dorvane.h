@@ -8,34 +8,36 @@
 #include "ui_U_Dorvane.h"
 
 #include <QEvent>
+#include <QPushButton>
 #include <QWidget>
 
 #include <array>
 
 // The game's one window: the puzzle text, the keypad, the answer, Solve,
-// Reset and the credit line. The controls come from the stored layout and
-// are themselves the game's state; the rules of play are the core's.
-class TForm1 : public QWidget, private Ui::TForm1, private dorvane::PlayView {
+// Reset and the credit line. The controls come from the stored layout; the
+// rules of play and the keypad are the core's, which the window draws.
+class GameWindow : public QWidget, private Ui::GameWindow, private dorvane::PlayView {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit GameWindow(QWidget* parent = nullptr);
 
-    void SolveBtnClick(QObject* Sender);
-    void KeyBtnClick(QObject* Sender);
-    void FormActivate(QObject* Sender);
-    void ResetBtnClick(QObject* Sender);
-    void StaticText1Click(QObject* Sender);
+    void solve();
+    void pressKey(int slot);
+    void start();
+    void reset();
+    void openCreditLink();
 
 protected:
     bool event(QEvent* event) override;
 
 private:
-    void ShowAnswer(const dorvane::Answer& answer) override;
-    void ShowSolved(const dorvane::Solved& solved) override;
-    void PlaySound(const std::string& name) override;
-    void SetSolveEnabled(bool enabled) override;
+    void showKeys(const dorvane::Keypad& keypad) override;
+    void showAnswer(const dorvane::Answer& answer) override;
+    void showSolved(const dorvane::Solved& solved) override;
+    void playSound(const std::string& name) override;
+    void setSolveEnabled(bool enabled) override;
 
-    std::array<KeyButton*, dorvane::Keypad::SlotCount> keyButtons() const;
+    std::array<QPushButton*, dorvane::Keypad::slotCount> keyButtons() const;
     void showReadableColours();
     void fitScrollRange();
     void place(QEvent::Type type);

@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
-#include <QWidget>
 
 namespace {
 
@@ -36,51 +35,7 @@ QAccessibleInterface* announcerFactory(const QString& className, QObject* object
     return nullptr;
 }
 
-QString accessibleName(QObject* control)
-{
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
-    return iface ? iface->text(QAccessible::Name) : QString();
-}
-
-QList<QObject*> heldControls;
-QAccessible::UpdateHandler handlerBefore = nullptr;
-
-void holdingHandler(QAccessibleEvent* event)
-{
-    if (event->type() == QAccessible::NameChanged && heldControls.contains(event->object()))
-        return;
-    // Every other event goes on as if no handler were installed.
-    QAccessible::installUpdateHandler(handlerBefore);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(holdingHandler);
-}
-
 } // namespace
-
-NameChangesHeld::NameChangesHeld(const QList<QObject*>& held)
-{
-    if (!QAccessible::isActive() || !heldControls.isEmpty())
-        return;
-    controls = held;
-    for (QObject* control : controls)
-        namesBefore << accessibleName(control);
-    heldControls = controls;
-    handlerBefore = QAccessible::installUpdateHandler(holdingHandler);
-}
-
-NameChangesHeld::~NameChangesHeld()
-{
-    if (controls.isEmpty())
-        return;
-    QAccessible::installUpdateHandler(handlerBefore);
-    heldControls.clear();
-    for (qsizetype i = 0; i < controls.size(); ++i) {
-        if (accessibleName(controls[i]) != namesBefore[i]) {
-            QAccessibleEvent changed(controls[i], QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&changed);
-        }
-    }
-}
 
 Announcer::Announcer(QObject* parent)
     : QObject(parent)

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -29,20 +28,4 @@ private:
     QString pending;
     QString current;
     bool queued = false;
-};
-
-// While one lives, the given controls' name changes are kept from assistive
-// technology; when it goes, each control whose name then differs reports one
-// change. Solve tries every exchange on the keys themselves: thousands of
-// passing names that would keep a screen reader busy long after the report.
-class NameChangesHeld {
-public:
-    explicit NameChangesHeld(const QList<QObject*>& controls);
-    ~NameChangesHeld();
-    NameChangesHeld(const NameChangesHeld&) = delete;
-    NameChangesHeld& operator=(const NameChangesHeld&) = delete;
-
-private:
-    QList<QObject*> controls;
-    QStringList namesBefore;
 };

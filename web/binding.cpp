@@ -7,10 +7,10 @@
 #include "play.h"
 #include "sounds.h"
 #include "textlines.h"
+#include "words.h"
 
 #include <emscripten.h>
 
-#include <array>
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
@@ -22,6 +22,8 @@ namespace {
 // The page's side of play, in the page's script (Module.view). A call the
 // script fails in gives back what it threw (see failure below); the error
 // then escapes the handler as the C++ error it stands for.
+// The keys' digits in slot order, e.g. "789456123".
+EM_JS(int, showKeysOnPage, (const char* digits), { return Module["view"]["call"]("showKeys", UTF8ToString(digits)); });
 EM_JS(int, showAnswerOnPage, (const char* text, const char* spoken), {
     return Module["view"]["call"]("showAnswer", UTF8ToString(text), UTF8ToString(spoken));
 });
@@ -58,20 +60,25 @@ void check(int outcome)
 
 class PageView : public dorvane::PlayView {
 public:
-    void ShowAnswer(const dorvane::Answer& answer) override
+    void showKeys(const dorvane::Keypad& keypad) override
+    {
+        std::string digits;
+        for (int slot = 1; slot <= dorvane::Keypad::slotCount; ++slot)
+            digits += char('0' + keypad.digit(slot));
+        check(showKeysOnPage(digits.c_str()));
+    }
+    void showAnswer(const dorvane::Answer& answer) override
     {
         check(showAnswerOnPage(answer.text.c_str(), answer.spoken.c_str()));
     }
-    void ShowSolved(const dorvane::Solved& solved) override { check(showSolvedOnPage(solved.spoken.c_str())); }
-    void PlaySound(const std::string& name) override { check(playSoundOnPage(name.c_str())); }
-    void SetSolveEnabled(bool enabled) override { check(setSolveEnabledOnPage(enabled)); }
+    void showSolved(const dorvane::Solved& solved) override { check(showSolvedOnPage(solved.spoken.c_str())); }
+    void playSound(const std::string& name) override { check(playSoundOnPage(name.c_str())); }
+    void setSolveEnabled(bool enabled) override { check(setSolveEnabledOnPage(enabled)); }
 };
 
 struct Game {
     PageView view;
     dorvane::Play play{view};
-    // The page's keys: their digits live here, the page shows the captions.
-    std::array<dorvane::MemoryKey, dorvane::Keypad::SlotCount> keys;
     std::string memo; // the text area's text while a handler runs, then what it leaves
 };
 
@@ -102,8 +109,8 @@ const char* withMemo(const char* text, Handler handler)
     runHandler([&] {
         g.memo = text;
         taken = true;
-        dorvane::StringLines Memo1(g.memo);
-        handler(g.play, Memo1);
+        dorvane::StringLines textBox(g.memo);
+        handler(g.play, textBox);
     });
     // A text the game could not take stays as it was.
     return taken ? g.memo.c_str() : text;
@@ -120,40 +127,34 @@ std::vector<float>& rendered()
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const char* FormActivate(const char* memo)
+// The language the page chose (from the catalogue's, as the page lists
+// them); gives back the one now in use, English where the core has no such.
+EMSCRIPTEN_KEEPALIVE const char* useLanguage(const char* language)
 {
-    return withMemo(memo, [](dorvane::Play& play, dorvane::TextLines& Memo1) {
-        std::array<dorvane::Key*, dorvane::Keypad::SlotCount> buttons;
-        for (int slot = 0; slot < dorvane::Keypad::SlotCount; ++slot)
-            buttons[slot] = &game().keys[slot];
-        play.FormActivate(buttons, Memo1);
-    });
+    static std::string used;
+    used = dorvane::useLanguage({language});
+    return used.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* ResetBtnClick(const char* memo)
+EMSCRIPTEN_KEEPALIVE const char* startGame(const char* memo)
 {
-    return withMemo(memo, [](dorvane::Play& play, dorvane::TextLines& Memo1) { play.ResetBtnClick(Memo1); });
+    return withMemo(memo, [](dorvane::Play& play, dorvane::TextLines& textBox) { play.start(textBox); });
 }
 
-EMSCRIPTEN_KEEPALIVE const char* SolveBtnClick(const char* memo)
+EMSCRIPTEN_KEEPALIVE const char* resetGame(const char* memo)
 {
-    return withMemo(memo, [](dorvane::Play& play, dorvane::TextLines& Memo1) { play.SolveBtnClick(Memo1); });
+    return withMemo(memo, [](dorvane::Play& play, dorvane::TextLines& textBox) { play.reset(textBox); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* solveGame(const char* memo)
+{
+    return withMemo(memo, [](dorvane::Play& play, dorvane::TextLines& textBox) { play.solve(textBox); });
 }
 
 // The page's buttons stay where they are: button n is the key of slot n.
-EMSCRIPTEN_KEEPALIVE void KeyBtnClick(int button)
+EMSCRIPTEN_KEEPALIVE void pressKey(int slot)
 {
-    if (button >= 1 && button <= dorvane::Keypad::SlotCount)
-        runHandler([&] { game().play.KeyBtnClick(game().keys[button - 1].Tag()); });
-}
-
-EMSCRIPTEN_KEEPALIVE const char* KeyCaption(int button)
-{
-    if (button < 1 || button > dorvane::Keypad::SlotCount)
-        return "";
-    static std::string caption;
-    caption = game().keys[button - 1].Caption();
-    return caption.c_str();
+    runHandler([&] { game().play.pressKey(slot); });
 }
 
 // The named sound's samples, made when the page first plays it; the page

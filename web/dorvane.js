@@ -3,7 +3,7 @@
 'use strict';
 // The page's events go to the game's C++ (the glue before this script in
 // dorvane_web.js); the page shows what the play says: the answer, the keys'
-// captions, the text box, Solve.
+// digits, the text box, Solve.
 
 (() => {
   // The game's WebAssembly is fetched (once: a preload of it is not taken up
@@ -16,11 +16,59 @@
     .catch(() => fetch('dorvane_web.wasm').then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
 
   const byId = (id) => document.getElementById(id);
-  const memo = byId('Memo1');
-  const answer = byId('AnsLbl');
-  const solveButton = byId('SolveBtn');
-  const resetButton = byId('ResetBtn');
-  const keys = Array.from({ length: 9 }, (_, n) => byId(`Button${n + 1}`));
+
+  // The player's language: ?lang=xx (kept in the address, so that a link
+  // says which), else the first of the browser's that the page speaks, else
+  // English. A tag matches the same code, else its language alone (de-AT:
+  // de), else the same language of another country (pt-PT: pt_BR).
+  const root = document.documentElement;
+  const offered = (root.dataset.languages ?? '').split(' ').filter(Boolean);
+  const chooseLanguage = (tags) => {
+    const part = (code) => code.split('_')[0];
+    for (const tag of tags) {
+      if (!tag) continue;
+      const [language, territory] = tag.split(/[.@]/)[0].split(/[-_]/);
+      const code = territory ? `${language.toLowerCase()}_${territory.toUpperCase()}` : language.toLowerCase();
+      if (['c', 'posix'].includes(code) || part(code) === 'en') return 'en';
+      const found = offered.find((o) => o === code) ?? offered.find((o) => o === part(code))
+        ?? offered.find((o) => part(o) === part(code));
+      if (found) return found;
+    }
+    return 'en';
+  };
+  const language = chooseLanguage([new URLSearchParams(location.search).get('lang'), ...(navigator.languages ?? [])]);
+  // The page's own words in that language (the game's come with its
+  // WebAssembly); the page is written in English, the layout's own.
+  let words = {};
+  const translate = (english) => words[english] ?? english;
+  const showWords = () => {
+    root.lang = language.replace('_', '-');
+    for (const element of document.querySelectorAll('#gameWindow button, #ErrorOk')) {
+      if (element.textContent in words) element.textContent = words[element.textContent];
+    }
+    for (const element of document.querySelectorAll('[aria-label], [aria-description]')) {
+      for (const name of ['aria-label', 'aria-description']) {
+        const english = element.getAttribute(name);
+        if (english in words) element.setAttribute(name, words[english]);
+      }
+    }
+    for (const textBox of document.querySelectorAll('#gameWindow textarea')) {
+      const english = textBox.defaultValue;
+      if (english in words) textBox.defaultValue = words[english];
+    }
+  };
+  // Until they are in the text box takes no typing (below): the puzzle's lines are counted in the player's language.
+  const wordsIn = language === 'en' ? Promise.resolve()
+    : fetch(`lang/${language}.json`).then((response) => (response.ok ? response.json() : {}))
+      .then((found) => {
+        words = found;
+        showWords();
+      }, () => {});
+
+  const memo = byId('textBox');
+  const answer = byId('answerLine');
+  const solveButton = byId('solveButton');
+  const keys = Array.from({ length: 9 }, (_, n) => byId(`key${n + 1}`));
 
   // A visitor whose smallest text is at least the window's gets the one
   // column, where each text has room: a text asked for at 1 px comes out as
@@ -35,7 +83,7 @@
     probe.remove();
     return height;
   };
-  if (drawnHeight('1px') >= drawnHeight(getComputedStyle(byId('Form1')).fontSize) - 0.5) document.documentElement.dataset.text = 'large';
+  if (drawnHeight('1px') >= drawnHeight(getComputedStyle(byId('gameWindow')).fontSize) - 0.5) document.documentElement.dataset.text = 'large';
 
   // The game, once its WebAssembly is ready; until then what the player
   // clicks waits for it, in order. While a click waits the text box takes no
@@ -134,6 +182,12 @@
     showSolved(words) {
       say(words);
     },
+    // The keys' digits in slot order; a key's text changes only with its digit.
+    showKeys(digits) {
+      keys.forEach((key, n) => {
+        if (key.textContent !== digits[n]) key.textContent = digits[n];
+      });
+    },
     playSound(name) {
       speaker.play(name);
     },
@@ -161,12 +215,6 @@
     },
   };
 
-  const showKeys = () => {
-    keys.forEach((key, n) => {
-      key.textContent = game.UTF8ToString(game._KeyCaption(n + 1));
-    });
-  };
-
   // Hands the text to a handler and shows the text it leaves in the text
   // box, the player's cursor kept where it was or at the new end.
   const withMemo = (handler, text = memo.value) => {
@@ -176,19 +224,18 @@
       memo.value = left;
       memo.setSelectionRange(Math.min(selectionStart, left.length), Math.min(selectionEnd, left.length));
     }
-    showKeys();
   };
 
   // A slow start says so after a moment; a normal one shows nothing.
   const starting = setTimeout(() => {
-    answer.textContent = 'Starting…';
+    answer.textContent = translate('Starting…');
   }, 1000);
 
   // Without its WebAssembly the page cannot play: say so where the answer
   // goes, and let no control look playable.
   const failed = (error) => {
     clearTimeout(starting);
-    answer.textContent = 'The game could not start in this browser.';
+    answer.textContent = translate('The game could not start in this browser.');
     for (const button of [...keys, solveButton, resetButton]) button.disabled = true;
     console.error(error);
   };
@@ -197,9 +244,9 @@
   // on the screen, where the report is longer than the box (a phone); where
   // it fits, as in the window, nothing moves. The report starts after the
   // puzzle's lines, which the page handed to the game at the start.
-  const puzzleLines = memo.defaultValue.split('\n').length - 1;
   const showReport = () => {
     if (memo.scrollHeight <= memo.clientHeight) return;
+    const puzzleLines = memo.defaultValue.split('\n').length - 1;
     let at = 0;
     for (let line = 0; line < puzzleLines && at >= 0; line += 1) at = memo.value.indexOf('\n', at) + 1;
     if (at <= 0) return;
@@ -229,12 +276,13 @@
       compiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => instantiated(instance), failed);
       return {}; // the exports come later, through instantiated
     },
-  }).then((module) => {
+  }).then((module) => wordsIn.then(() => module)).then((module) => {
     game = module;
     clearTimeout(starting);
+    withText(language, game._useLanguage);
     // The puzzle's lines are counted as the page brought them: what the
     // player typed before now is theirs, below or inside it.
-    withMemo(game._FormActivate, memo.defaultValue);
+    withMemo(game._startGame, memo.defaultValue);
     // A screen reader reads the new page itself: the start needs no announcement.
     spoken.replaceChildren();
     for (const action of waiting.splice(0)) action();
@@ -244,16 +292,13 @@
   started.catch(failed);
 
   keys.forEach((key, n) => {
-    key.addEventListener('click', whenReady(() => {
-      game._KeyBtnClick(n + 1);
-      showKeys();
-    }));
+    key.addEventListener('click', whenReady(() => game._pressKey(n + 1)));
   });
   solveButton.addEventListener('click', whenReady(() => {
-    withMemo(game._SolveBtnClick);
+    withMemo(game._solveGame);
     showReport();
   }));
-  resetButton.addEventListener('click', whenReady(() => withMemo(game._ResetBtnClick)));
+  resetButton.addEventListener('click', whenReady(() => withMemo(game._resetGame)));
   // A clicked or tapped button takes the focus and shows its frame, as the
   // window's does (some engines leave the focus where it was).
   for (const button of [...keys, solveButton, resetButton]) {
@@ -263,6 +308,8 @@
   }
   // The text box has the focus, as in the window (autofocus would lay the page out before its stylesheet).
   memo.focus();
+  // The game's start gives the typing back.
+  if (language !== 'en') memo.readOnly = true;
 
   // Offline play is set up once the game is ready and the page is idle.
   const idle = window.requestIdleCallback ?? ((task) => setTimeout(task, 100));

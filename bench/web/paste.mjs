@@ -24,7 +24,7 @@ const runs = Number(process.argv[3] ?? 3);
 const pastes = sharedTable('pastes.tsv', 3, join(here, '..'))
   .map(([name, piece, times]) => ({ name, text: piece.repeat(Number(times)) }));
 const [, width, height] = readFileSync(join(here, '../../ui/U_Dorvane.ui'), 'utf8')
-  .match(/name="Memo1">\s*<property name="geometry"><rect><x>\d+<\/x><y>\d+<\/y><width>(\d+)<\/width><height>(\d+)</);
+  .match(/name="textBox">\s*<property name="geometry"><rect><x>\d+<\/x><y>\d+<\/y><width>(\d+)<\/width><height>(\d+)</);
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 

@@ -95,7 +95,7 @@ function watchReady() {
     }
   }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-state'] });
   addEventListener('load', () => {
-    if (!document.getElementById('Form1')) window.benchReady = performance.now();
+    if (!document.getElementById('gameWindow')) window.benchReady = performance.now();
   });
 }
 
@@ -136,8 +136,8 @@ async function mainThread(browser, url) {
   const idle = () => page.evaluate(() => new Promise((done) => requestIdleCallback(() => done(), { timeout: 2000 })));
   await idle();
   await page.evaluate(() => performance.mark('bench-click'));
-  await page.click('#Button8');
-  await page.click('#Button2');
+  await page.click('#key8');
+  await page.click('#key2');
   await idle();
   const trace = JSON.parse(Buffer.from(await page.tracing.stop()).toString('utf8'));
   const long = await page.evaluate(() => ({ ready: window.benchReady, tasks: window.benchLong }));
@@ -161,8 +161,8 @@ async function solveClicks(browser, url) {
   await page.goto(url);
   await pageReady(page);
   const times = await page.evaluate((count) => {
-    const solve = document.getElementById('SolveBtn');
-    const reset = document.getElementById('ResetBtn');
+    const solve = document.getElementById('solveButton');
+    const reset = document.getElementById('resetButton');
     const taken = [];
     for (let n = 0; n < count; n += 1) {
       reset.click();

@@ -36,7 +36,7 @@ private slots:
     {
         const QWidgetList windows = QApplication::topLevelWidgets();
         const auto form = std::find_if(windows.begin(), windows.end(),
-                                       [](QWidget* w) { return qobject_cast<TForm1*>(w); });
+                                       [](QWidget* w) { return qobject_cast<GameWindow*>(w); });
         QVERIFY(form != windows.end());
         QVERIFY(QTest::qWaitForWindowExposed(*form));
         QCOMPARE((*form)->windowTitle(), QString("Dorvane"));

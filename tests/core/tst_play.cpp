@@ -2,18 +2,21 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The rules of play with no window: Play over keys in memory and the text
-// box as plain text, through a view that records what it is told. The cases
+// The rules of play with no window: Play with the text box as plain text,
+// through a view that records what it is told. The cases
 // are the tables the window's and the page's tests play too.
 
+#include "errorbox.h"
 #include "play.h"
 #include "shareddata.h"
 #include "sounds.h"
 #include "textlines.h"
+#include "words.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <stdexcept>
 #include <array>
 #include <string>
 #include <utility>
@@ -21,82 +24,101 @@
 
 namespace {
 
-const std::string puzzle = shareddata::layoutText(QStringLiteral("Memo1")).toStdString();
+const std::string puzzle = shareddata::layoutText(QStringLiteral("textBox")).toStdString();
 const std::string report = shareddata::solveReport().toStdString();
 
-// Everything the play tells its view, in order.
+// Everything the play tells its view, in order. The call named by failing
+// throws instead, as a front end's might.
 class RecordingView : public dorvane::PlayView {
 public:
-    void ShowAnswer(const dorvane::Answer& answer) override { answers.push_back(answer); }
-    void ShowSolved(const dorvane::Solved& found) override { solved.push_back(found); }
-    void PlaySound(const std::string& name) override
+    void showKeys(const dorvane::Keypad& keypad) override
     {
+        failIf("showKeys");
+        drawn = keypad;
+    }
+    void showAnswer(const dorvane::Answer& answer) override
+    {
+        failIf("showAnswer");
+        answers.push_back(answer);
+    }
+    void showSolved(const dorvane::Solved& found) override { solved.push_back(found); }
+    void playSound(const std::string& name) override
+    {
+        failIf("playSound");
         sounds.push_back(name);
         // A sound goes with the answer just shown.
         soundAfter.push_back(answers.size());
     }
-    void SetSolveEnabled(bool enabled) override { solveEnabled = enabled; }
+    void setSolveEnabled(bool enabled) override { solveEnabled = enabled; }
 
+    std::string failing;
+    dorvane::Keypad drawn{}; // the keys as last drawn
     std::vector<dorvane::Answer> answers;
     std::vector<dorvane::Solved> solved;
     std::vector<std::string> sounds;
     std::vector<size_t> soundAfter; // how many answers had been shown before each sound
     bool solveEnabled = false;
+
+private:
+    void failIf(const char* call)
+    {
+        if (failing == call)
+            throw std::runtime_error(failing + " failed");
+    }
 };
 
-// The whole game as a front end holds it: the keys, the text box, the view.
+// The digits in slot order, e.g. "789456123".
+std::string digitsOf(const dorvane::Keypad& keypad)
+{
+    std::string text;
+    for (int slot = 1; slot <= dorvane::Keypad::slotCount; ++slot)
+        text += char('0' + keypad.digit(slot));
+    return text;
+}
+
+// The whole game as a front end holds it: the text box and the view.
 struct Game {
     explicit Game(std::string text = puzzle) : memo(std::move(text))
     {
-        std::array<dorvane::Key*, dorvane::Keypad::SlotCount> buttons;
-        for (int slot = 1; slot <= dorvane::Keypad::SlotCount; ++slot)
-            buttons[slot - 1] = &keys[slot - 1];
+        view.drawn.swapKeys(1, 9); // not yet drawn: the start must draw them
         dorvane::StringLines lines(memo);
-        play.FormActivate(buttons, lines);
+        play.start(lines);
     }
 
     // Digits click the key showing them; R is Reset, S is Solve, - and = the
     // signs, which a front end shows disabled. A disabled Solve takes no click.
+    // A click whose handler throws counts as an error, and play goes on.
     bool click(const QString& clicks)
     {
         dorvane::StringLines lines(memo);
         for (QChar c : clicks) {
-            if (c == 'R') {
-                play.ResetBtnClick(lines);
-            } else if (c == 'S') {
-                if (view.solveEnabled)
-                    play.SolveBtnClick(lines);
-            } else if (c.isDigit()) {
-                if (!showing(c.digitValue()))
+            try {
+                if (c == 'R') {
+                    play.reset(lines);
+                } else if (c == 'S') {
+                    if (view.solveEnabled)
+                        play.solve(lines);
+                } else if (c.isDigit()) {
+                    const int slot = play.keypad().slotOf(c.digitValue());
+                    if (slot == 0)
+                        return false;
+                    play.pressKey(slot);
+                } else if (c != '-' && c != '=') {
                     return false;
-                play.KeyBtnClick(c.digitValue());
-            } else if (c != '-' && c != '=') {
-                return false;
+                }
+            } catch (const std::runtime_error&) {
+                ++errors;
             }
         }
         return true;
     }
 
-    bool showing(int digit) const
-    {
-        for (const dorvane::MemoryKey& key : keys)
-            if (key.caption == std::to_string(digit))
-                return true;
-        return false;
-    }
-
-    std::string digits() const
-    {
-        std::string shown;
-        for (const dorvane::MemoryKey& key : keys)
-            shown += key.caption;
-        return shown;
-    }
+    std::string digits() const { return digitsOf(play.keypad()); }
 
     RecordingView view;
     dorvane::Play play{view};
-    std::array<dorvane::MemoryKey, dorvane::Keypad::SlotCount> keys;
     std::string memo;
+    int errors = 0;
 };
 
 // Whether the three rows of digits, e.g. "729546183", read as a true equation.
@@ -119,9 +141,28 @@ std::string spokenFor(const dorvane::Answer& answer)
 
 } // namespace
 
+std::vector<std::string> tags(const QStringList& wanted)
+{
+    std::vector<std::string> out;
+    for (const QString& tag : wanted)
+        out.push_back(tag.toStdString());
+    return out;
+}
+
 class PlayTest : public QObject {
     Q_OBJECT
 private slots:
+    // English, whatever the machine's own language: the play's words are the catalogue's.
+    void init()
+    {
+        QCOMPARE(dorvane::useLanguage({}), std::string_view("en"));
+    }
+
+    void cleanup()
+    {
+        dorvane::useLanguage({});
+    }
+
     void start()
     {
         Game game;
@@ -133,7 +174,8 @@ private slots:
         QVERIFY(game.view.sounds.empty());
         QVERIFY(game.view.solveEnabled);
         QCOMPARE(game.memo, puzzle);
-        QCOMPARE(game.play.IntroLineCount, int(QString::fromStdString(puzzle).count('\n')));
+        QCOMPARE(game.view.drawn, game.play.keypad());
+        QCOMPARE(game.play.introLineCount(), int(QString::fromStdString(puzzle).count('\n')));
     }
 
     void play_data()
@@ -150,6 +192,8 @@ private slots:
         Game game;
         QVERIFY(game.click(clicks));
         QCOMPARE(game.digits(), keys.toStdString());
+        QCOMPARE(digitsOf(game.view.drawn), keys.toStdString());
+        QCOMPARE(game.errors, 0);
         const dorvane::Answer& last = game.view.answers.back();
         QCOMPARE(last.text, shown.toStdString());
         QCOMPARE(last.holds, holdsFor(game.digits()));
@@ -174,6 +218,30 @@ private slots:
         QCOMPARE(game.view.solved.size(), size_t(clicks.count('S')));
     }
 
+    void viewErrors_data()
+    {
+        shareddata::viewErrorRows();
+    }
+
+    // A front end that fails while the play tells it what happened finds the
+    // play settled: the exchange or Reset done, no key left chosen.
+    void viewErrors()
+    {
+        QFETCH(QString, failing);
+        QFETCH(QString, clicks);
+        QFETCH(QString, after);
+        QFETCH(QString, keys);
+        QFETCH(int, errors);
+        Game game;
+        game.view.failing = failing.toStdString();
+        QVERIFY(game.click(clicks));
+        game.view.failing.clear();
+        QVERIFY(game.click(after));
+        QCOMPARE(game.digits(), keys.toStdString());
+        QCOMPARE(game.errors, errors);
+        QCOMPARE(game.view.drawn, game.play.keypad());
+    }
+
     void solve_data()
     {
         shareddata::solveRows();
@@ -193,7 +261,7 @@ private slots:
         QCOMPARE(game.memo, puzzle + report);
         QVERIFY(!game.view.solveEnabled);
         QCOMPARE(game.digits(), std::string("789456123"));
-        QCOMPARE(game.view.answers.back().text, std::string(dorvane::ResetAnswer));
+        QCOMPARE(game.view.answers.back().text, std::string(dorvane::resetAnswer));
         QVERIFY(!game.view.answers.back().holds);
         QCOMPARE(game.view.sounds.size(), soundsBefore);
         QCOMPARE(game.view.solved.size(), solvedBefore + 1);
@@ -254,6 +322,61 @@ private slots:
         QCOMPARE(solved.answers.size(), size_t(2 - held.count('\n')));
         QCOMPARE(QString::fromStdString(solved.spoken), spoken);
         QVERIFY(game.memo.ends_with("All 1296 pair swaps checked\n"));
+    }
+
+    void languageChoice_data()
+    {
+        shareddata::languageChoiceRows();
+    }
+
+    void languageChoice()
+    {
+        QFETCH(QStringList, wanted);
+        QFETCH(QString, spoken);
+        QCOMPARE(QString::fromUtf8(dorvane::useLanguage(tags(wanted))), spoken);
+        QCOMPARE(QString::fromUtf8(dorvane::language()), spoken);
+    }
+
+    void languages_data()
+    {
+        shareddata::languageRows();
+    }
+
+    // Each language's words through the whole play: the answers as heard, the
+    // report in the text box, what is heard after Solve, the error box.
+    void languages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, resetSpoken);
+        QFETCH(QString, holdsSpoken);
+        QFETCH(QString, report);
+        QFETCH(QString, solveSpoken);
+        QFETCH(QString, unknownError);
+        QCOMPARE(QString::fromUtf8(dorvane::useLanguage({language.toStdString()})), language);
+        Game game;
+        QCOMPARE(QString::fromStdString(game.view.answers.back().spoken), resetSpoken);
+        QVERIFY(game.click("8245"));
+        // The equation itself is the same in every language.
+        QCOMPARE(game.view.answers.back().text, std::string("729 - 546 = 183"));
+        QCOMPARE(QString::fromStdString(game.view.answers.back().spoken), holdsSpoken);
+        QVERIFY(game.click("S"));
+        QCOMPARE(QString::fromStdString(game.memo), QString::fromStdString(puzzle) + report);
+        QCOMPARE(QString::fromStdString(game.view.solved.back().spoken), solveSpoken);
+        QVERIFY(game.click("R"));
+        QCOMPARE(game.memo, puzzle);
+        QCOMPARE(QString::fromStdString(dorvane::ErrorBoxText(std::make_exception_ptr(42))), unknownError);
+    }
+
+    // The English is the English of the stored game, whichever language was in use before.
+    void englishAgain()
+    {
+        dorvane::useLanguage({"ru"});
+        QCOMPARE(dorvane::useLanguage({"xx"}), std::string_view("en"));
+        Game game;
+        QVERIFY(game.click("S"));
+        QCOMPARE(game.memo, puzzle + report);
+        QCOMPARE(QString::fromStdString(game.view.solved.back().spoken), shareddata::solveSpoken());
+        QCOMPARE(dorvane::ErrorBoxText(std::make_exception_ptr(42)), std::string("Unknown error."));
     }
 };
 

@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Dorvane Games
 // SPDX-License-Identifier: MIT
-#include "fakekeys.h"
 #include "solver.h"
 
 #include <QString>
@@ -31,24 +30,19 @@ class SolverTest : public QObject {
 private slots:
     void fromTheStart()
     {
-        FakeKeypad pad;
         FakeReport report;
-        QCOMPARE(dorvane::SolveTwoSwaps(pad.Keys, report), 1296);
+        QCOMPARE(dorvane::solveTwoSwaps(dorvane::Keypad(), report), 1296);
         const std::vector<std::string> expected{
             "", "Swap keys 2 w 8 and 4 w 5", "   729 - 546 = 183",
             "", "Swap keys 3 w 9 and 4 w 6", "   783 - 654 = 129"};
         QCOMPARE(report.lines, expected);
-        QCOMPARE(pad.digits(), std::string("789456123"));
-        for (const dorvane::MemoryKey& key : pad.keys)
-            QCOMPARE(key.caption, std::to_string(key.tag));
     }
 
     // Four combinations hold; the last two reach answers already listed.
     void trueCombinationsInSearchOrder()
     {
-        FakeKeypad pad;
         FakeReport report;
-        dorvane::SolveTwoSwaps(pad.Keys, report);
+        dorvane::solveTwoSwaps(dorvane::Keypad(), report);
         const std::vector<std::string> expected{"   729 - 546 = 183", "   783 - 654 = 129",
                                                 "   729 - 546 = 183", "   783 - 654 = 129"};
         QCOMPARE(report.queries, expected);
@@ -73,32 +67,33 @@ private slots:
     {
         QFETCH(std::vector<std::string>, before);
         QFETCH(std::vector<std::string>, added);
-        FakeKeypad pad;
         FakeReport report;
         report.lines = before;
-        QCOMPARE(dorvane::SolveTwoSwaps(pad.Keys, report), 1296);
+        QCOMPARE(dorvane::solveTwoSwaps(dorvane::Keypad(), report), 1296);
         std::vector<std::string> expected = before;
         expected.insert(expected.end(), added.begin(), added.end());
         QCOMPARE(report.lines, expected);
     }
 
-    // From another arrangement the search still leaves the keys as found.
-    void keysLeftAsFound()
+    // The search starts from the arrangement it is given: from an answer, the
+    // very first combination (a pair undone by itself) already holds.
+    void fromAnAnswer()
     {
-        FakeKeypad pad;
-        pad.Keys.SwapKeys(1, 5);
-        pad.Keys.SwapKeys(3, 8);
-        const std::string before = pad.digits();
+        dorvane::Keypad keypad;
+        keypad.swapKeys(2, 8);
+        keypad.swapKeys(4, 5);
         FakeReport report;
-        QCOMPARE(dorvane::SolveTwoSwaps(pad.Keys, report), 1296);
-        QCOMPARE(pad.digits(), before);
+        QCOMPARE(dorvane::solveTwoSwaps(keypad, report), 1296);
+        QVERIFY(report.lines.size() >= 3);
+        QCOMPARE(report.lines[1], std::string("Swap keys 1 w 2 and 1 w 2"));
+        QCOMPARE(report.lines[2], std::string("   729 - 546 = 183"));
         QCOMPARE(report.lines.size() % 3, size_t(0));
     }
 
     void resultLineFormat()
     {
-        QCOMPARE(dorvane::ResultLine(729, 546, 183), std::string("   729 - 546 = 183"));
-        QCOMPARE(dorvane::ResultLine(123, 456, -333), std::string("   123 - 456 = -333"));
+        QCOMPARE(dorvane::resultLine(729, 546, 183), std::string("   729 - 546 = 183"));
+        QCOMPARE(dorvane::resultLine(123, 456, -333), std::string("   123 - 456 = -333"));
     }
 };
 

@@ -75,7 +75,7 @@ private slots:
         memo(form.get())->moveCursor(QTextCursor::End);
         QCOMPARE(QProcess::execute(xdotool, {"mousemove", "0", "0", "type", "--delay", "10", "note"}), 0);
         QTRY_COMPARE(memo(form.get())->toPlainText(), puzzleText() + "note");
-        QTest::mouseClick(control(form.get(), "ResetBtn"), Qt::LeftButton);
+        QTest::mouseClick(control(form.get(), "resetButton"), Qt::LeftButton);
         QCOMPARE(memo(form.get())->toPlainText(), puzzleText());
     }
 
@@ -97,7 +97,7 @@ private slots:
                                  10000);
         const QRect belowPuzzle(24, 300, 225, 110);
         const QImage before = shown.copy(belowPuzzle);
-        QTest::mouseClick(control(form.get(), "SolveBtn"), Qt::LeftButton);
+        QTest::mouseClick(control(form.get(), "solveButton"), Qt::LeftButton);
         QCOMPARE(memo(form.get())->toPlainText(), puzzleText() + solveReport());
         QTRY_VERIFY_WITH_TIMEOUT((shown = grab(), shown.copy(belowPuzzle) != before), 10000);
         if (const QByteArray where = qgetenv("DORVANE_SCREENSHOT"); !where.isEmpty())

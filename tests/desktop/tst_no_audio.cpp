@@ -21,7 +21,7 @@ using namespace gamewindow;
 class NoAudioTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<GameWindow> form;
 
 public:
     QString serverSocket;
@@ -39,7 +39,7 @@ private slots:
     void init()
     {
         dorvane::platform::setSoundListener({});
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<GameWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -61,7 +61,7 @@ private slots:
         click("55");
         QCOMPARE(digits(form.get()), QString("729546183"));
         QCOMPARE(answerLabel(form.get())->text(), QString("729 - 546 = 183"));
-        QTest::mouseClick(control(form.get(), "ResetBtn"), Qt::LeftButton);
+        QTest::mouseClick(control(form.get(), "resetButton"), Qt::LeftButton);
         click("9364");
         QCOMPARE(answerLabel(form.get())->text(), QString("783 - 654 = 129"));
     }

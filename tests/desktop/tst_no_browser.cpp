@@ -78,7 +78,7 @@ private slots:
         const QString answerBefore = answerLabel(form.get())->text();
         QWidget* focusBefore = form->focusWidget();
 
-        QTest::mouseClick(control(form.get(), "StaticText1"), Qt::LeftButton);
+        QTest::mouseClick(control(form.get(), "creditLine"), Qt::LeftButton);
         QCoreApplication::processEvents();
 
         QVERIFY(form->isVisible());
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(answerLabel(form.get())->text(), answerBefore);
         QCOMPARE(memo(form.get())->toPlainText(), puzzleText());
         QCOMPARE(form->focusWidget(), focusBefore);
-        QVERIFY(control(form.get(), "SolveBtn")->isEnabled());
+        QVERIFY(control(form.get(), "solveButton")->isEnabled());
         QVERIFY(!QApplication::activeModalWidget());
         for (QChar digit : after)
             QTest::mouseClick(keyShowing(form.get(), digit), Qt::LeftButton);

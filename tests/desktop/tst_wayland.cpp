@@ -62,12 +62,12 @@ private slots:
         QCOMPARE(digits(form.get()), QString("729546183"));
         QCOMPARE(answerLabel(form.get())->text(), QString("729 - 546 = 183"));
         QCOMPARE(sounds, QStringList({soundnames::sigh, soundnames::cheer}));
-        QTest::mouseClick(control(form.get(), "SolveBtn"), Qt::LeftButton);
+        QTest::mouseClick(control(form.get(), "solveButton"), Qt::LeftButton);
         QCOMPARE(memo(form.get())->toPlainText(), puzzleText() + solveReport());
-        QVERIFY(!control(form.get(), "SolveBtn")->isEnabled());
-        QTest::mouseClick(control(form.get(), "ResetBtn"), Qt::LeftButton);
+        QVERIFY(!control(form.get(), "solveButton")->isEnabled());
+        QTest::mouseClick(control(form.get(), "resetButton"), Qt::LeftButton);
         QCOMPARE(memo(form.get())->toPlainText(), puzzleText());
-        QVERIFY(control(form.get(), "SolveBtn")->isEnabled());
+        QVERIFY(control(form.get(), "solveButton")->isEnabled());
         // The compositor keeps the window through all of it.
         QVERIFY(form->windowHandle()->isExposed());
     }

@@ -61,7 +61,7 @@ private slots:
             QSKIP("Xvfb or openbox is not installed");
         QVERIFY2(startProblem.isEmpty(), qPrintable(startProblem));
         listenForSounds();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<GameWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get(), 20000)); // however busy the machine
         // Placed for good once the window manager has framed and activated it.
@@ -120,7 +120,7 @@ private slots:
         QTRY_VERIFY(std::abs(form->width() - size.width()) <= 1 && std::abs(form->height() - size.height()) <= 1);
         QFETCH(bool, bars);
         // The bars follow the size once the scroll area has taken it.
-        QTRY_COMPARE(area()->size(), form->size() - QSize(0, control(form.get(), "StaticText1")->height()));
+        QTRY_COMPARE(area()->size(), form->size() - QSize(0, control(form.get(), "creditLine")->height()));
         QTRY_COMPARE(scrolls(), bars);
     }
 
@@ -130,7 +130,7 @@ private slots:
     {
         if (QGuiApplication::platformName() != "xcb")
             QSKIP("no window manager");
-        TForm1 fresh;
+        GameWindow fresh;
         fresh.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fresh, 20000));
         // Framed and activated by the window manager, however busy the machine.

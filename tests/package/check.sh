@@ -97,7 +97,7 @@ out=$(desktop-file-validate "$root/usr/share/applications/$app_id.desktop" 2>&1)
 echo "== appstreamcli validate-tree --no-net --strict"
 appstreamcli validate-tree --no-net --strict "$root/usr" || fail "appstreamcli"
 echo "== lintian"
-lintian --fail-on error,warning --display-info --pedantic "$deb" 2> >(grep -v "running with root privileges" >&2) ||
+lintian --fail-on error,warning,info,pedantic --display-info --pedantic "$deb" 2> >(grep -v "running with root privileges" >&2) ||
     fail "lintian"
 
 [ $failures -eq 0 ] || { echo "$failures failures"; exit 1; }

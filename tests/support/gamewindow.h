@@ -21,7 +21,7 @@ namespace gamewindow {
 // line ending in a break. Read once: the monkey asks after every event.
 inline const QString& puzzleText()
 {
-    static const QString text = shareddata::layoutText(QStringLiteral("Memo1"));
+    static const QString text = shareddata::layoutText(QStringLiteral("textBox"));
     return text;
 }
 
@@ -45,9 +45,9 @@ T* control(QWidget* form, const QString& name)
     return found;
 }
 
-inline QPlainTextEdit* memo(QWidget* form) { return control<QPlainTextEdit>(form, "Memo1"); }
-inline QLabel* answerLabel(QWidget* form) { return control<QLabel>(form, "AnsLbl"); }
-inline QPushButton* key(QWidget* form, int slot) { return control<QPushButton>(form, QString("Button%1").arg(slot)); }
+inline QPlainTextEdit* memo(QWidget* form) { return control<QPlainTextEdit>(form, "textBox"); }
+inline QLabel* answerLabel(QWidget* form) { return control<QLabel>(form, "answerLine"); }
+inline QPushButton* key(QWidget* form, int slot) { return control<QPushButton>(form, QString("key%1").arg(slot)); }
 
 // The text box's lines joined by line breaks, each line as it is. (Its
 // toPlainText() shows a line separator inside a line as a break, and so
@@ -61,20 +61,15 @@ inline QString memoLines(QPlainTextEdit* memo)
 }
 
 // The digits on the keys in slot order, e.g. "789456123", or what is wrong
-// with them: every Tag once, every caption its Tag's text.
+// with them: every key one digit, every digit on one key.
 inline QString digits(QWidget* form)
 {
     QString shown;
-    bool seen[10] = {};
     for (int slot = 1; slot <= 9; ++slot) {
-        QPushButton* button = key(form, slot);
-        const int tag = button->property("Tag").toInt();
-        if (tag < 1 || tag > 9 || seen[tag])
-            return QString("slot %1 has Tag %2, out of range or twice").arg(slot).arg(tag);
-        seen[tag] = true;
-        if (button->text() != QString::number(tag))
-            return QString("slot %1 shows \"%2\" but has Tag %3").arg(slot).arg(button->text()).arg(tag);
-        shown += button->text();
+        const QString text = key(form, slot)->text();
+        if (text.size() != 1 || text[0] < '1' || text[0] > '9' || shown.contains(text))
+            return QString("slot %1 shows \"%2\", not a digit or twice").arg(slot).arg(text);
+        shown += text;
     }
     return shown;
 }

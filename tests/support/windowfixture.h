@@ -20,7 +20,7 @@ protected:
     {
         sounds.clear();
         listenForSounds();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<GameWindow>();
         form->show();
         return QTest::qWaitForWindowExposed(form.get());
     }
@@ -36,6 +36,6 @@ protected:
         dorvane::platform::setSoundListener([this](const QString& name) { sounds << name; });
     }
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<GameWindow> form;
     QStringList sounds;
 };

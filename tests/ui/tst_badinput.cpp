@@ -129,7 +129,7 @@ private slots:
         // Play on below it, Solve and Reset all work as from a fresh start.
         click("82");
         QCOMPARE(answerLabel(form.get())->text(), QString("729 - 456 <> 183"));
-        QTest::mouseClick(control(form.get(), "SolveBtn"), Qt::LeftButton);
+        QTest::mouseClick(control(form.get(), "solveButton"), Qt::LeftButton);
         QCOMPARE(memoLines(memo(form.get())), puzzleText() + solveReport());
         QCOMPARE(digits(form.get()), QString("789456123"));
 
@@ -137,7 +137,7 @@ private slots:
         again->setData("text/plain", pasted);
         pasteAtEnd(again);
         QVERIFY(memoLines(memo(form.get())).startsWith(puzzleText() + solveReport()));
-        QTest::mouseClick(control(form.get(), "ResetBtn"), Qt::LeftButton);
+        QTest::mouseClick(control(form.get(), "resetButton"), Qt::LeftButton);
         QCOMPARE(memoLines(memo(form.get())), puzzleText());
         QCOMPARE(memo(form.get())->toPlainText(), puzzleText());
         QCOMPARE(answerLabel(form.get())->text(), resetAnswer);
@@ -151,7 +151,7 @@ private slots:
         data->setImageData(QImage(16, 16, QImage::Format_RGB32));
         pasteAtEnd(data);
         QCOMPARE(memo(form.get())->toPlainText(), puzzleText());
-        QTest::mouseClick(control(form.get(), "ResetBtn"), Qt::LeftButton);
+        QTest::mouseClick(control(form.get(), "resetButton"), Qt::LeftButton);
         QCOMPARE(memo(form.get())->toPlainText(), puzzleText());
     }
 
@@ -166,7 +166,7 @@ private slots:
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Escape, Qt::Key_Insert})
             QTest::keyClick(memo(form.get()), key);
         QVERIFY(memoLines(memo(form.get())).startsWith(puzzleText()));
-        QTest::mouseClick(control(form.get(), "ResetBtn"), Qt::LeftButton);
+        QTest::mouseClick(control(form.get(), "resetButton"), Qt::LeftButton);
         QCOMPARE(memoLines(memo(form.get())), puzzleText());
     }
 };

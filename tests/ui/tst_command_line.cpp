@@ -20,10 +20,12 @@ private slots:
     void qtOptionsChangeNothing()
     {
         QCOMPARE(QCoreApplication::arguments().size(), 1);
+        // The windowing system is the environment's, not the command line's.
+        QCOMPARE(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
         QVERIFY(openWindow());
         // Where the layout puts Solve, not mirrored.
-        const auto* solve = control<QPushButton>(form.get(), "SolveBtn");
+        const auto* solve = control<QPushButton>(form.get(), "solveButton");
         QCOMPARE(solve->mapTo(form.get(), QPoint(0, 0)).x(), 280);
         QCOMPARE(QApplication::style()->name(), defaultStyle);
         QCOMPARE(form->windowHandle()->title(), QString("Dorvane"));
@@ -43,12 +45,13 @@ int main(int argc, char** argv)
         QApplication plain(plainCount, argv);
         defaultStyle = QApplication::style()->name();
     }
-    // Options Qt would otherwise take: mirrored, another style, a title.
+    // Options Qt would otherwise take: mirrored, another style, a title,
+    // another windowing system.
     char reverse[] = "-reverse", style[] = "-style", other[] = "windows", styleOther[] = "fusion",
-         title[] = "-qwindowtitle", named[] = "Not the game";
+         title[] = "-qwindowtitle", named[] = "Not the game", platform[] = "-platform", minimal[] = "minimal";
     char* gameArgs[] = {argv[0], reverse, style, defaultStyle.compare("fusion", Qt::CaseInsensitive) ? styleOther : other,
-                        title, named, nullptr};
-    int gameCount = 6;
+                        title, named, platform, minimal, nullptr};
+    int gameCount = 8;
     dorvane::platform::Application app(gameCount, gameArgs);
     CommandLineTest test;
     test.defaultStyle = defaultStyle;

@@ -118,7 +118,7 @@ private slots:
 
         // Play goes on, and a later error shows a box of its own.
         listenForSounds();
-        QTest::mouseClick(control(form.get(), "ResetBtn"), Qt::LeftButton);
+        QTest::mouseClick(control(form.get(), "resetButton"), Qt::LeftButton);
         for (QChar digit : QString("9364"))
             QTest::mouseClick(keyShowing(form.get(), digit), Qt::LeftButton);
         QCOMPARE(answerLabel(form.get())->text(), QString("783 - 654 = 129"));
@@ -127,6 +127,34 @@ private slots:
         QTest::mouseClick(keyShowing(form.get(), '1'), Qt::LeftButton);
         QTest::mouseClick(keyShowing(form.get(), '1'), Qt::LeftButton);
         QCOMPARE(reader.boxes.size(), shown.isNull() ? 0 : 2);
+    }
+
+    // The rows the window can make fail, its sound's: the play settles before
+    // the sound starts, so the error box leaves no key chosen.
+    void failingSound_data()
+    {
+        shareddata::viewErrorRows();
+    }
+
+    void failingSound()
+    {
+        QFETCH(QString, failing);
+        QFETCH(QString, clicks);
+        QFETCH(QString, after);
+        QFETCH(int, errors);
+        if (failing != "playSound")
+            QSKIP("the window's own calls do not fail");
+        dorvane::platform::setSoundListener([](const QString&) { throw std::runtime_error("No sound today"); });
+        const auto play = [&](const QString& keys) {
+            for (QChar c : keys)
+                QTest::mouseClick(c == 'R' ? control(form.get(), "resetButton") : keyShowing(form.get(), c),
+                                  Qt::LeftButton);
+        };
+        play(clicks);
+        listenForSounds();
+        play(after);
+        QTEST(digits(form.get()), "keys");
+        QCOMPARE(reader.boxes.size(), errors);
     }
 };
 

@@ -87,12 +87,12 @@ QString describe(const Event& e)
                               .arg(e.where)
                               .arg(e.span ? QString(" selecting %1").arg(e.span) : QString());
     switch (e.action) {
-    case Action::ClickKey: return QString("click Button%1").arg(e.slot);
+    case Action::ClickKey: return QString("click key%1").arg(e.slot);
     case Action::ClickReset: return "click Reset";
     case Action::ClickSolve: return "click Solve";
     case Action::ClickSign: return e.slot == 0 ? "click the minus sign" : "click the equals sign";
     case Action::ClickCredit: return "click the credit line";
-    case Action::FocusKey: return QString("focus Button%1").arg(e.slot);
+    case Action::FocusKey: return QString("focus key%1").arg(e.slot);
     case Action::Space: return "press Space";
     case Action::Return: return "press Return";
     case Action::Tab: return "press Tab";
@@ -181,7 +181,7 @@ public:
     explicit Run(BrowserCatcher& browser) : browser(browser)
     {
         dorvane::platform::setSoundListener([this](const QString& name) { heard << name; });
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<GameWindow>();
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qFatal("the window never showed");
@@ -266,11 +266,11 @@ private:
         const QString name = button->objectName();
         if (!button->isEnabled())
             return;
-        if (name.startsWith("Button") && name.size() == 7 && name[6].isDigit())
-            modelKey(name[6].digitValue());
-        else if (name == "ResetBtn")
+        if (name.startsWith("key") && name.size() == 4 && name[3].isDigit())
+            modelKey(name[3].digitValue());
+        else if (name == "resetButton")
             modelReset();
-        else if (name == "SolveBtn")
+        else if (name == "solveButton")
             modelSolve();
     }
 
@@ -351,18 +351,18 @@ private:
             break;
         case Action::ClickReset:
             modelReset();
-            QTest::mouseClick(control(form, "ResetBtn"), Qt::LeftButton);
+            QTest::mouseClick(control(form, "resetButton"), Qt::LeftButton);
             break;
         case Action::ClickSolve:
             if (solveEnabled)
                 modelSolve();
-            QTest::mouseClick(control(form, "SolveBtn"), Qt::LeftButton);
+            QTest::mouseClick(control(form, "solveButton"), Qt::LeftButton);
             break;
         case Action::ClickSign:
-            QTest::mouseClick(control(form, e.slot == 0 ? "ButtonM" : "ButtonE"), Qt::LeftButton);
+            QTest::mouseClick(control(form, e.slot == 0 ? "minusSign" : "equalsSign"), Qt::LeftButton);
             break;
         case Action::ClickCredit:
-            QTest::mouseClick(control(form, "StaticText1"), Qt::LeftButton);
+            QTest::mouseClick(control(form, "creditLine"), Qt::LeftButton);
             break;
         case Action::FocusKey:
             key(form, e.slot)->setFocus(Qt::TabFocusReason);
@@ -432,7 +432,7 @@ private:
         const QString label = answerLabel(form)->text();
         if (label != answer)
             return QString("the answer reads \"%1\", expected \"%2\"").arg(label, answer);
-        if (control(form, "SolveBtn")->isEnabled() != solveEnabled)
+        if (control(form, "solveButton")->isEnabled() != solveEnabled)
             return QString("Solve is %1, expected %2").arg(solveEnabled ? "disabled" : "enabled",
                                                            solveEnabled ? "enabled" : "disabled");
         const QStringList expectedSounds = expectedSound.isEmpty() ? QStringList() : QStringList{expectedSound};
@@ -446,11 +446,11 @@ private:
             return QString("the puzzle text was changed by edits after it: %1").arg(quoted(memoText.left(1200)));
         for (int slot = 1; slot <= 9; ++slot)
             if (key(form, slot)->geometry() != keyPlaces[slot])
-                return QString("Button%1 moved").arg(slot);
+                return QString("key%1 moved").arg(slot);
         // The keyboard only ever rests on the text box and the working buttons.
         if (QWidget* focus = form->focusWidget()) {
-            static const QStringList stops{"Memo1",   "SolveBtn", "ResetBtn", "Button1", "Button2", "Button3",
-                                           "Button4", "Button5",  "Button6",  "Button7", "Button8", "Button9"};
+            static const QStringList stops{"textBox",   "solveButton", "resetButton", "key1", "key2", "key3",
+                                           "key4", "key5",  "key6",  "key7", "key8", "key9"};
             if (!stops.contains(focus->objectName()) || !focus->isEnabled())
                 return QString("the focus is on %1%2").arg(focus->objectName(), focus->isEnabled() ? "" : ", disabled");
         }
@@ -458,7 +458,7 @@ private:
     }
 
     BrowserCatcher& browser;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<GameWindow> form;
     QRect keyPlaces[10];
     QStringList heard;
 

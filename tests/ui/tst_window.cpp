@@ -59,10 +59,10 @@ class WindowTest : public QObject, private WindowFixture {
     void play(const QString& clicks)
     {
         for (QChar c : clicks) {
-            QPushButton* target = c == 'R' ? control<QPushButton>("ResetBtn")
-                                : c == 'S' ? control<QPushButton>("SolveBtn")
-                                : c == '-' ? control<QPushButton>("ButtonM")
-                                : c == '=' ? control<QPushButton>("ButtonE")
+            QPushButton* target = c == 'R' ? control<QPushButton>("resetButton")
+                                : c == 'S' ? control<QPushButton>("solveButton")
+                                : c == '-' ? control<QPushButton>("minusSign")
+                                : c == '=' ? control<QPushButton>("equalsSign")
                                            : keyShowing(c);
             QTest::mouseClick(target, Qt::LeftButton);
         }
@@ -100,7 +100,7 @@ private slots:
 
     void window()
     {
-        QCOMPARE(form->objectName(), QString("Form1"));
+        QCOMPARE(form->objectName(), QString("gameWindow"));
         QCOMPARE(form->windowTitle(), QString("Dorvane"));
         QCOMPARE(form->size(), QSize(502, 456));
         QCOMPARE(form->pos(), QPoint(192, 107));
@@ -120,14 +120,14 @@ private slots:
         desktopFont.setPointSize(15);
         QApplication::setFont(desktopFont);
         {
-            TForm1 another;
+            GameWindow another;
             QCOMPARE(QApplication::font(), desktopFont);
-            auto* memo = another.findChild<QPlainTextEdit*>("Memo1");
+            auto* memo = another.findChild<QPlainTextEdit*>("textBox");
             QCOMPARE(memo->font().families(), another.font().families());
             QVERIFY(QFontInfo(memo->font()).family() != QFontInfo(desktopFont).family());
             QCOMPARE(memo->font().pixelSize(), 11);
             QCOMPARE(memo->document()->defaultFont(), memo->font());
-            QCOMPARE(another.findChild<QPushButton*>("SolveBtn")->font(), memo->font());
+            QCOMPARE(another.findChild<QPushButton*>("solveButton")->font(), memo->font());
         }
         QApplication::setFont(original);
     }
@@ -137,24 +137,23 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("tag");
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("enabled");
         // Every control the player works, as the stored layout places it; the
         // credit line shows the text the build gives it.
         const QMap<QString, shareddata::StoredControl> stored = shareddata::layoutControls();
-        QStringList names{"Memo1", "SolveBtn", "ResetBtn", "ButtonM", "ButtonE", "StaticText1"};
+        QStringList names{"textBox", "solveButton", "resetButton", "minusSign", "equalsSign", "creditLine"};
         for (int slot = 1; slot <= 9; ++slot)
-            names << QString("Button%1").arg(slot);
+            names << QString("key%1").arg(slot);
         for (const QString& name : names) {
             if (!stored.contains(name))
                 qFatal("the stored layout has no %s", qPrintable(name));
             const shareddata::StoredControl& c = stored[name];
-            const QString caption = name == "StaticText1" ? QStringLiteral(DORVANE_CREDIT_TEXT)
+            const QString caption = name == "creditLine" ? QStringLiteral(DORVANE_CREDIT_TEXT)
                                   : c.plainText           ? QString()
                                                           : c.text;
-            QTest::newRow(qPrintable(name)) << name << c.rect << caption << c.tag << c.pixels << c.bold << c.enabled;
+            QTest::newRow(qPrintable(name)) << name << c.rect << caption << c.pixels << c.bold << c.enabled;
         }
     }
 
@@ -163,13 +162,10 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QFETCH(QString, caption);
-        QFETCH(int, tag);
         QWidget* widget = control(name);
         QCOMPARE(QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size()), geometry);
         if (!caption.isNull())
             QCOMPARE(widget->property("text").toString(), caption);
-        if (tag)
-            QCOMPARE(widget->property("Tag").toInt(), tag);
         QTEST(widget->font().pixelSize(), "pixelSize");
         QTEST(widget->font().bold(), "bold");
         QTEST(widget->isEnabled(), "enabled");
@@ -177,12 +173,12 @@ private slots:
 
     void fontsAndColours()
     {
-        auto* answerLabel = control<QLabel>("AnsLbl");
+        auto* answerLabel = control<QLabel>("answerLine");
         QCOMPARE(answerLabel->mapTo(form.get(), QPoint(0, 0)), QPoint(272, 208));
         QCOMPARE(answerLabel->font().pixelSize(), 19);
         QVERIFY(!answerLabel->font().bold());
         QCOMPARE(answerLabel->palette().color(QPalette::WindowText), QColor(128, 0, 64));
-        auto* credit = control<QLabel>("StaticText1");
+        auto* credit = control<QLabel>("creditLine");
         QVERIFY(credit->font().underline());
         QCOMPARE(credit->palette().color(QPalette::WindowText), QColor(Qt::blue));
         QCOMPARE(credit->alignment(), Qt::AlignCenter);
@@ -204,7 +200,7 @@ private slots:
     {
         QCOMPARE(digits(), QString("789456123"));
         QCOMPARE(answer(), QString("789 - 456 <> 123"));
-        QVERIFY(control("SolveBtn")->isEnabled());
+        QVERIFY(control("solveButton")->isEnabled());
         QCOMPARE(form->focusWidget(), memo());
         QVERIFY(sounds.isEmpty());
     }
@@ -220,8 +216,8 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(visited, QStringList({"Memo1", "SolveBtn", "Button1", "Button2", "Button5", "Button4", "Button8",
-                                       "Button7", "Button3", "Button6", "Button9", "ResetBtn", "Memo1"}));
+        QCOMPARE(visited, QStringList({"textBox", "solveButton", "key1", "key2", "key5", "key4", "key8",
+                                       "key7", "key3", "key6", "key9", "resetButton", "textBox"}));
     }
 
     // The same table the web page's test plays.
@@ -251,7 +247,7 @@ private slots:
         QFETCH(int, key);
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        for (const char* name : {"Button2", "Button8"}) {
+        for (const char* name : {"key2", "key8"}) {
             control(name)->setFocus();
             QTest::keyClick(control(name), Qt::Key(key));
         }
@@ -280,7 +276,7 @@ private slots:
     void answerLabelFitsItsText()
     {
         play("8245");
-        auto* label = control<QLabel>("AnsLbl");
+        auto* label = control<QLabel>("answerLine");
         QCOMPARE(label->x(), 272);
         QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
     }
@@ -417,20 +413,20 @@ private slots:
         const QSize size = reach + less;
         form->resize(size);
         QTRY_COMPARE(form->size(), size);
-        QWidget* credit = control("StaticText1");
+        QWidget* credit = control("creditLine");
         QCOMPARE(credit->geometry(), QRect(0, size.height() - 20, size.width(), 20));
         auto* area = control<QScrollArea>("scrollArea");
         // The bars follow the size once the scroll area has taken it.
         QTRY_COMPARE(area->size(), size - QSize(0, 20));
         QTRY_COMPARE(area->horizontalScrollBar()->isVisible(), across);
         QTRY_COMPARE(area->verticalScrollBar()->isVisible(), down);
-        QCOMPARE(control("Memo1")->size(), QSize(225, 409));
-        QCOMPARE(control("Button9")->geometry(), QRect(424, 136, 33, 33));
+        QCOMPARE(control("textBox")->size(), QSize(225, 409));
+        QCOMPARE(control("key9")->geometry(), QRect(424, 136, 33, 33));
         // Scrolled to the far corner, the last controls are in sight.
         area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
         const QRect seen = area->viewport()->rect();
-        QWidget* corner = control("ResetBtn");
+        QWidget* corner = control("resetButton");
         QVERIFY(seen.contains(QRect(corner->mapTo(area->viewport(), QPoint(0, 0)), corner->size()).bottomRight()));
     }
 
@@ -453,8 +449,8 @@ private slots:
         dark.setColor(QPalette::Window, window);
         dark.setColor(QPalette::WindowText, Qt::white);
         QApplication::setPalette(dark);
-        const struct { const char* name; QColor stored; } shown[] = {{"AnsLbl", QColor(128, 0, 64)},
-                                                                     {"StaticText1", QColor(Qt::blue)}};
+        const struct { const char* name; QColor stored; } shown[] = {{"answerLine", QColor(128, 0, 64)},
+                                                                     {"creditLine", QColor(Qt::blue)}};
         for (const auto& [name, stored] : shown) {
             QTRY_COMPARE(control(name)->palette().color(QPalette::Window), window);
             const QColor colour = control(name)->palette().color(QPalette::WindowText);
@@ -474,17 +470,17 @@ private slots:
         const auto name = [this](const char* control) {
             return QAccessible::queryAccessibleInterface(this->control(control))->text(QAccessible::Name);
         };
-        QCOMPARE(name("Button2"), QString("2"));
-        QCOMPARE(name("Button8"), QString("8"));
-        QCOMPARE(name("ButtonM"), QString("minus"));
-        QCOMPARE(name("ButtonE"), QString("equals"));
-        QCOMPARE(name("AnsLbl"), QString("729 - 456 <> 183"));
-        QVERIFY(QAccessible::queryAccessibleInterface(control("ButtonM"))->state().disabled);
+        QCOMPARE(name("key2"), QString("2"));
+        QCOMPARE(name("key8"), QString("8"));
+        QCOMPARE(name("minusSign"), QString("minus"));
+        QCOMPARE(name("equalsSign"), QString("equals"));
+        QCOMPARE(name("answerLine"), QString("729 - 456 <> 183"));
+        QVERIFY(QAccessible::queryAccessibleInterface(control("minusSign"))->state().disabled);
     }
 
     void creditLine()
     {
-        QTest::mouseClick(control("StaticText1"), Qt::LeftButton);
+        QTest::mouseClick(control("creditLine"), Qt::LeftButton);
         QCOMPARE(browser.opened, QList<QUrl>{QUrl(DORVANE_WEB_ADDRESS)});
         QCOMPARE(answer(), QString("789 - 456 <> 123"));
         QCOMPARE(digits(), QString("789456123"));
@@ -494,7 +490,7 @@ private slots:
     {
         play("S");
         QCOMPARE(memo()->toPlainText(), puzzleText + report.join('\n') + '\n');
-        QVERIFY(!control("SolveBtn")->isEnabled());
+        QVERIFY(!control("solveButton")->isEnabled());
         QCOMPARE(digits(), QString("789456123"));
         QCOMPARE(answer(), QString("789 - 456 <> 123"));
     }
@@ -517,12 +513,12 @@ private slots:
     void resetAfterSolve()
     {
         play("S");
-        QVERIFY(!control("SolveBtn")->isEnabled());
+        QVERIFY(!control("solveButton")->isEnabled());
         play("82");
-        QVERIFY(!control("SolveBtn")->isEnabled());
+        QVERIFY(!control("solveButton")->isEnabled());
         QVERIFY(memo()->toPlainText().endsWith("All 1296 pair swaps checked\n"));
         play("R");
-        QVERIFY(control("SolveBtn")->isEnabled());
+        QVERIFY(control("solveButton")->isEnabled());
         QCOMPARE(memo()->toPlainText(), puzzleText);
     }
 
@@ -545,7 +541,7 @@ private slots:
         memo()->setFocus();
         QTest::keyClick(memo(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(memo()->toPlainText(), solved);
-        QVERIFY(!control("SolveBtn")->isEnabled());
+        QVERIFY(!control("solveButton")->isEnabled());
         typeAtEnd("note");
         QCOMPARE(memo()->toPlainText(), solved + "note");
         QTest::keyClick(memo(), Qt::Key_Z, Qt::ControlModifier);
@@ -558,7 +554,7 @@ private slots:
         QTest::keyClick(memo(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QTest::keyClick(memo(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(memo()->toPlainText(), puzzleText);
-        QVERIFY(control("SolveBtn")->isEnabled());
+        QVERIFY(control("solveButton")->isEnabled());
     }
 
     // A word too long for a line breaks where Qt's own wrapping breaks it,

@@ -65,17 +65,17 @@ describe('axe-core', () => {
         await page.goto(server.url);
         await pageReady(page);
         assert.deepEqual(await violations(page), [], 'at the start');
-        await page.click('#Button2');
-        await page.click('#Button8');
-        assert.equal(await page.$eval('#AnsLbl', (label) => label.textContent), '729 - 456 <> 183');
+        await page.click('#key2');
+        await page.click('#key8');
+        assert.equal(await page.$eval('#answerLine', (label) => label.textContent), '729 - 456 <> 183');
         assert.deepEqual(await violations(page), [], 'after an exchange');
-        await page.click('#SolveBtn');
-        assert.equal(await page.$eval('#SolveBtn', (button) => button.disabled), true);
+        await page.click('#solveButton');
+        assert.equal(await page.$eval('#solveButton', (button) => button.disabled), true);
         assert.deepEqual(await violations(page), [], 'after Solve');
-        await page.click('#ResetBtn');
+        await page.click('#resetButton');
         await page.evaluate(() => { window.dorvaneSoundFails = new Error('No sound today'); });
-        await page.click('#Button2');
-        await page.click('#Button8');
+        await page.click('#key2');
+        await page.click('#key8');
         assert.equal(await page.$eval('#ErrorBox', (box) => box.open), true);
         assert.deepEqual(await violations(page), [], 'with the error box up');
       } finally {

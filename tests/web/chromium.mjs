@@ -25,9 +25,10 @@ export const env = (name) => {
 
 // What Chromium needs here: no sandbox only as root (it will not start
 // otherwise), and none of its calls home, which this closed network refuses.
+// Its languages are English whatever the machine's: a test of another sets its own.
 export const chromiumArgs = [
   '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync', '--mute-audio',
+  '--disable-component-update', '--disable-sync', '--mute-audio', '--lang=en-US',
   ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
 ];
 
@@ -86,7 +87,7 @@ export function onlyFaces(folder, faceDir = '/usr/share/fonts/truetype/dejavu') 
 
 // The digits the page's keys show in slot order, e.g. "789456123".
 export const keyDigits = (page) =>
-  page.evaluate(() => Array.from({ length: 9 }, (_, n) => document.getElementById(`Button${n + 1}`).textContent).join(''));
+  page.evaluate(() => Array.from({ length: 9 }, (_, n) => document.getElementById(`key${n + 1}`).textContent).join(''));
 
 // Until the page is ready to play: its first activation has run.
 export const pageReady = (page, options = {}) =>

@@ -48,7 +48,7 @@ function listen() {
   };
   // Every text the answer line shows, as it shows it.
   new MutationObserver(() => {
-    const shown = document.getElementById('AnsLbl')?.textContent;
+    const shown = document.getElementById('answerLine')?.textContent;
     if (shown !== undefined && shown !== window.dorvaneAnswers.at(-1)) window.dorvaneAnswers.push(shown);
   }).observe(document, { subtree: true, childList: true, characterData: true });
 }
@@ -65,8 +65,8 @@ async function newPage(context) {
 }
 
 const digits = keyDigits;
-const answer = (page) => page.$eval('#AnsLbl', (label) => label.textContent);
-const memoText = (page) => page.$eval('#Memo1', (memo) => memo.value);
+const answer = (page) => page.$eval('#answerLine', (label) => label.textContent);
+const memoText = (page) => page.$eval('#textBox', (memo) => memo.value);
 const heard = async (page) =>
   (await page.evaluate(() => window.dorvaneHeard)).map(soundNamed);
 
@@ -79,7 +79,7 @@ async function beforeReady(run) {
   try {
     const page = await newPage(context);
     await page.goto(server.url, { waitUntil: 'domcontentloaded' });
-    const puzzle = await page.$eval('#Memo1', (memo) => memo.defaultValue);
+    const puzzle = await page.$eval('#textBox', (memo) => memo.defaultValue);
     await run(page, server, puzzle);
   } finally {
     await context.close();
@@ -92,13 +92,13 @@ describe('before the game is ready', () => {
     assert.ok(puzzle.includes('7 8 9'), 'the statement shows');
     assert.equal(await page.evaluate(() => document.documentElement.dataset.state), undefined, 'not ready yet');
     // Typed below the puzzle, then a key clicked and a key pressed from the keyboard.
-    await page.focus('#Memo1');
-    await page.$eval('#Memo1', (memo) => memo.setSelectionRange(memo.value.length, memo.value.length));
+    await page.focus('#textBox');
+    await page.$eval('#textBox', (memo) => memo.setSelectionRange(memo.value.length, memo.value.length));
     await page.keyboard.type('my guess\n');
-    await page.click('#Button8');
-    await page.focus('#Button2');
+    await page.click('#key8');
+    await page.focus('#key2');
     await page.keyboard.press('Space');
-    await page.waitForFunction(() => document.getElementById('AnsLbl').textContent === 'Starting…');
+    await page.waitForFunction(() => document.getElementById('answerLine').textContent === 'Starting…');
     assert.equal(await digits(page), '789456123', 'nothing played before ready');
     server.letGo();
     await pageReady(page);
@@ -107,18 +107,18 @@ describe('before the game is ready', () => {
     assert.deepEqual(await heard(page), ['balloon.wav']);
     assert.equal(await memoText(page), `${puzzle}my guess\n`);
     // The puzzle's lines were counted without what was typed: Reset takes it away, Solve reports below the puzzle.
-    await page.click('#ResetBtn');
+    await page.click('#resetButton');
     assert.equal(await memoText(page), puzzle);
-    await page.click('#SolveBtn');
+    await page.click('#solveButton');
     assert.equal(await memoText(page), puzzle + report);
   }));
 
   test('Solve clicked before ready reports below the puzzle once it is', () => beforeReady(async (page, server, puzzle) => {
-    await page.click('#SolveBtn');
+    await page.click('#solveButton');
     server.letGo();
     await pageReady(page);
     assert.equal(await memoText(page), puzzle + report);
-    assert.equal(await page.$eval('#SolveBtn', (button) => button.disabled), true);
+    assert.equal(await page.$eval('#solveButton', (button) => button.disabled), true);
   }));
 
   test('a normal start shows no word of starting', async () => {

@@ -9,7 +9,7 @@
 // that fetches each file once, in a private window too; axe-core; what a
 // browser without WebAssembly or JavaScript shows; and no console error.
 //
-// Environment: DORVANE_ENGINE, DORVANE_SITE, DORVANE_UI, DORVANE_TEST_DATA,
+// Environment: DORVANE_ENGINE, DORVANE_SITE, DORVANE_CONTROLS, DORVANE_TEST_DATA,
 // DORVANE_FACES, DORVANE_SOUNDGEN, DORVANE_CHROMIUM or DORVANE_FIREFOX.
 
 import assert from 'node:assert/strict';
@@ -23,7 +23,6 @@ import { serve } from '../../web/serve.mjs';
 
 const engineName = env('DORVANE_ENGINE');
 const site = env('DORVANE_SITE');
-const layout = readFileSync(env('DORVANE_UI'), 'utf8');
 const data = env('DORVANE_TEST_DATA');
 const faces = JSON.parse(readFileSync(env('DORVANE_FACES'), 'utf8'));
 const report = readFileSync(join(data, 'solve-report.txt'), 'utf8');
@@ -34,29 +33,22 @@ const playTable = sharedTable('play.tsv', 5)
   .map(([name, clicks, keys, shown, heard]) => ({ name, clicks, keys, shown, heard: heard ? heard.split(',') : [] }));
 const solveTable = sharedTable('solve.tsv', 3);
 
-// The controls by what they are, from the stored layout: each one's class,
-// place, caption and whether it is enabled; the keys in slot order (reading
-// order of their places), the tab order.
-const widgets = Array.from(layout.matchAll(/<widget class="(\w+)" name="(\w+)">([\s\S]*?)(?=<widget |$)/g),
-  ([, cls, name, body]) => {
-    const rect = body.match(/<rect><x>(\d+)<\/x><y>(\d+)<\/y><width>(\d+)<\/width><height>(\d+)<\/height><\/rect>/)?.slice(1).map(Number);
-    const text = body.match(/<property name="text"><string[^>]*>([^<]*)<\/string>/)?.[1];
-    return { cls, name, rect, text, enabled: !/<property name="enabled"><bool>false<\/bool>/.test(body) };
-  });
-const byClass = (cls) => widgets.filter((w) => w.cls === cls);
+// The controls as the page's generator read them from the stored layout
+// (DORVANE_CONTROLS): each one's class, place, caption and whether it is
+// enabled, and the tab order.
+const { controls, tabOrder } = JSON.parse(readFileSync(env('DORVANE_CONTROLS'), 'utf8'));
 const ids = {
-  textBox: byClass('MemoEdit')[0].name,
-  answer: byClass('QLabel')[0].name,
-  keys: byClass('KeyButton').sort((a, b) => a.rect[1] - b.rect[1] || a.rect[0] - b.rect[0]).map((w) => w.name),
-  signs: byClass('QPushButton').filter((w) => !w.enabled).map((w) => w.name),
-  solve: byClass('QPushButton').find((w) => w.text === 'Solve').name,
-  reset: byClass('QPushButton').find((w) => w.text === 'Reset').name,
-  credit: byClass('ClickLabel')[0].name,
+  textBox: 'textBox',
+  answer: 'answerLine',
+  keys: Array.from({ length: 9 }, (_, n) => `key${n + 1}`),
+  signs: ['minusSign', 'equalsSign'],
+  solve: 'solveButton',
+  reset: 'resetButton',
+  credit: 'creditLine',
 };
 const buttons = [...ids.keys, ...ids.signs, ids.solve, ids.reset];
-const tabOrder = Array.from(layout.matchAll(/<tabstop>(\w+)<\/tabstop>/g), ([, name]) => name);
-const placed = widgets.filter((w) => w.rect && !['QWidget', 'QScrollArea'].includes(w.cls));
-const storedForm = widgets.find((w) => w.cls === 'QWidget').rect;
+const placed = Object.entries(controls).filter(([, c]) => !['QWidget', 'QScrollArea'].includes(c.class))
+  .map(([name, c]) => ({ name, cls: c.class, rect: c.rect }));
 
 let engine;
 let server;
@@ -241,7 +233,7 @@ describe(`the page in ${engineName}`, () => {
   test('every control stands where the layout puts it, on a desktop', async () => {
     await fresh(page);
     const places = await page.evaluate((names) => {
-      const form = document.getElementById('Form1').getBoundingClientRect();
+      const form = document.getElementById('gameWindow').getBoundingClientRect();
       return Object.fromEntries(names.map((n) => {
         const r = document.getElementById(n).getBoundingClientRect();
         return [n, [r.left - form.left, r.top - form.top, r.width, r.height].map((v) => Math.round(v * 100) / 100)];
@@ -249,23 +241,22 @@ describe(`the page in ${engineName}`, () => {
     }, placed.map((w) => w.name));
     for (const w of placed) {
       if (w.cls === 'QLabel') assert.deepEqual([places[w.name][0], places[w.name][1]], w.rect.slice(0, 2), w.name);
-      else if (w.cls === 'ClickLabel') assert.deepEqual(places[w.name].slice(1), [w.rect[1], storedForm[2], w.rect[3]], w.name);
       else assert.deepEqual(places[w.name], w.rect, w.name);
     }
   });
 
-  test('its own faces: each fetched once and drawn in every control', async () => {
+  test('its own faces: each of those it shows fetched once and drawn in every control', async () => {
     await fresh(page);
     await page.evaluate(() => document.fonts.ready);
     const got = await page.evaluate((list) => ({
-      loaded: Array.from(document.fonts, (f) => [f.family.replaceAll('"', ''), f.weight, f.status]),
+      loaded: Array.from(document.fonts).filter((f) => f.status !== 'unloaded').map((f) => [f.family.replaceAll('"', ''), f.weight, f.status]),
       fetched: performance.getEntriesByType('resource').filter((r) => r.name.endsWith('.woff2')).map((r) => new URL(r.name).pathname.slice(1)).sort(),
       families: list.map((id) => getComputedStyle(document.getElementById(id)).fontFamily.split(',')[0].replaceAll('"', '').trim()),
     }), [ids.textBox, ids.answer, ids.credit, ...buttons]);
     const weight = (w) => ({ normal: '400', bold: '700' })[w] ?? String(w);
     const face = ([family, w, status]) => `${family} ${weight(w)} ${status}`;
     assert.deepEqual(got.loaded.map(face).sort(), faces.bundled.faces.map((f) => face([faces.bundled.family, f.weight, 'loaded'])).sort());
-    assert.deepEqual(got.fetched, faces.bundled.faces.map((f) => f.file).sort());
+    assert.deepEqual(got.fetched, faces.bundled.faces.map((f) => f.file).sort(), 'the faces an English page shows');
     assert.deepEqual([...new Set(got.families)], [faces.bundled.family]);
   });
 });

@@ -3,7 +3,7 @@
 // The page for every visitor: its own faces on a machine with none of them,
 // a text box that scrolls with no scroll bar, phones and browser zoom.
 //
-// Environment: DORVANE_SITE (the built page), DORVANE_UI (the layout),
+// Environment: DORVANE_SITE (the built page), DORVANE_CONTROLS (the layout's controls),
 // DORVANE_FACES (the faces file), DORVANE_CHROMIUM.
 
 import assert from 'node:assert/strict';
@@ -15,19 +15,16 @@ import { env, keyDigits, launchChromium, onlyFaces, pageReady } from './chromium
 import { serve } from '../../web/serve.mjs';
 
 const site = env('DORVANE_SITE');
-const layout = readFileSync(env('DORVANE_UI'), 'utf8');
+const layout = JSON.parse(readFileSync(env('DORVANE_CONTROLS'), 'utf8'));
 const faces = JSON.parse(readFileSync(env('DORVANE_FACES'), 'utf8'));
 const bundled = faces.bundled.family;
 const installed = faces.standIns.linux[0]; // the face the bundled one is cut from
 
-// Each control's place on the stored window (those that have one of their own).
-const stored = Object.fromEntries(
-  Array.from(layout.matchAll(/<widget class="(\w+)" name="(\w+)">\s*<property name="geometry"><rect><x>(\d+)<\/x><y>(\d+)<\/y><width>(\d+)<\/width><height>(\d+)<\/height>/g),
-    ([, cls, name, ...rect]) => [name, { cls, rect: rect.map(Number) }]),
-);
-const storedWindow = stored.TForm1.rect;
-const tabOrder = Array.from(layout.matchAll(/<tabstop>(\w+)<\/tabstop>/g), ([, name]) => name);
-const keypad = Object.keys(stored).filter((name) => /^Button/.test(name));
+// Each control's place on the stored window, as the page's generator read it.
+const stored = Object.fromEntries(Object.entries(layout.controls).map(([name, c]) => [name, { cls: c.class, rect: c.rect }]));
+const storedWindow = stored.gameWindow.rect;
+const tabOrder = layout.tabOrder;
+const keypad = Object.keys(stored).filter((name) => /^key[1-9]$/.test(name));
 
 let server;
 let plain; // the system's faces, Liberation among them
@@ -72,6 +69,9 @@ const digits = keyDigits;
 
 // The faces Chromium drew each control's text in, and how many glyphs of each.
 async function facesDrawn(page, ids) {
+  // Read what was drawn, not what was drawn before a change of style: the frame
+  // after next comes once the change has been laid out and painted.
+  await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
   const cdp = await page.createCDPSession();
   await cdp.send('DOM.enable');
   await cdp.send('CSS.enable');
@@ -132,48 +132,51 @@ function shownLines(id) {
 
 // The text box's last line is in view (the padding below it need not be).
 function lastLineShown() {
-  const m = document.getElementById('Memo1');
+  const m = document.getElementById('textBox');
   return m.scrollTop > 0 && m.scrollTop + m.clientHeight >= m.scrollHeight - parseFloat(getComputedStyle(m).paddingBottom) - 1;
 }
-const memoTop = (page) => page.$eval('#Memo1', (m) => m.scrollTop);
+const memoTop = (page) => page.$eval('#textBox', (m) => m.scrollTop);
 
 // Drags a finger up the text box, as often as it takes (a few times at most) to bring its end into view.
 async function dragToEnd(page) {
-  const at = await (await page.$('#Memo1')).boundingBox();
+  const at = await (await page.$('#textBox')).boundingBox();
   for (let drag = 0; drag < 5 && !(await page.evaluate(lastLineShown)); drag += 1) {
     const before = await memoTop(page);
     await page.touchscreen.touchStart(at.x + at.width / 2, at.y + at.height - 10);
     await page.touchscreen.touchMove(at.x + at.width / 2, at.y + 10);
     await page.touchscreen.touchEnd();
-    await page.waitForFunction((top) => document.getElementById('Memo1').scrollTop !== top, {}, before);
+    await page.waitForFunction((top) => document.getElementById('textBox').scrollTop !== top, {}, before);
   }
   assert.ok(await page.evaluate(lastLineShown), 'by touch');
 }
-const toTop = (page) => page.$eval('#Memo1', (m) => { m.scrollTop = 0; });
+const toTop = (page) => page.$eval('#textBox', (m) => { m.scrollTop = 0; });
 
 describe('on a machine with none of the faces', () => {
   test('the page draws every character it shows in its own face, before and after Solve, and what a player types', async () => {
     const page = await openPage(bare, { width: 1280, height: 800 });
     try {
       // The system's faces are hidden indeed: asking for the installed one by name gets another.
-      await page.$eval('#AnsLbl', (label, face) => { label.style.fontFamily = `"${face}"`; }, installed);
-      const [asked] = Object.values(await facesDrawn(page, ['AnsLbl']));
+      await page.$eval('#answerLine', (label, face) => { label.style.fontFamily = `"${face}"`; }, installed);
+      const [asked] = Object.values(await facesDrawn(page, ['answerLine']));
       assert.ok(asked.length > 0 && !asked.some((f) => f.startsWith(installed)), `${installed} is hidden (got ${asked})`);
-      await page.$eval('#AnsLbl', (label) => { label.style.fontFamily = ''; });
+      await page.$eval('#answerLine', (label) => { label.style.fontFamily = ''; });
 
       // Both weights loaded, each fetched once, by the page's preload (so the first paint has them).
+      // The other languages' scripts are there, and an English page never fetches them.
       assert.deepEqual(await page.evaluate(() => Array.from(document.fonts, (f) => `${f.family} ${f.status}`)),
-        faces.bundled.faces.map(() => `${bundled} loaded`));
+        [...faces.bundled.faces.map(() => `${bundled} loaded`),
+          ...faces.bundled.faces.flatMap((f) => f.scripts ?? []).map(() => `${bundled} unloaded`)]);
+      // (They arrive in either order.)
       assert.deepEqual(await page.evaluate(() => performance.getEntriesByType('resource')
-        .filter((r) => r.name.endsWith('.woff2')).map((r) => `${new URL(r.name).pathname.slice(1)} ${r.initiatorType}`)),
-      faces.bundled.faces.map((f) => `${f.file} link`));
-      const ids = ['Memo1', 'AnsLbl', 'SolveBtn', 'ResetBtn', 'StaticText1', ...keypad];
+        .filter((r) => r.name.endsWith('.woff2')).map((r) => `${new URL(r.name).pathname.slice(1)} ${r.initiatorType}`).sort()),
+      faces.bundled.faces.map((f) => `${f.file} link`).sort());
+      const ids = ['textBox', 'answerLine', 'solveButton', 'resetButton', 'creditLine', ...keypad];
       // The bundled face carries the installed one's own names inside.
       const own = `${installed} (the page's)`;
       for (const when of ['at the start', 'after Solve', 'with Latin-1 and punctuation typed']) {
-        if (when === 'after Solve') await page.click('#SolveBtn');
+        if (when === 'after Solve') await page.click('#solveButton');
         if (when.startsWith('with')) {
-          await page.focus('#Memo1');
+          await page.focus('#textBox');
           await page.keyboard.type('Ça coûte 5 € — «déjà vu» … ½ ñ ß “quoted” ‘so’ • ±×÷ ¿¡ Ø æ ÿ\n');
         }
         for (const [id, drawn] of Object.entries(await facesDrawn(page, ids))) assert.deepEqual(drawn, [own], `${id} ${when}`);
@@ -189,22 +192,22 @@ describe('on a machine with none of the faces', () => {
     const without = await openPage(bare, { width: 1280, height: 800 }, { withoutFaces: true });
     try {
       // The installed face itself, by its own name.
-      await reference.$eval('#Memo1', (memo, face) => { memo.style.fontFamily = `"${face}"`; }, installed);
-      assert.deepEqual(Object.values(await facesDrawn(reference, ['Memo1']))[0], [installed]);
+      await reference.$eval('#textBox', (memo, face) => { memo.style.fontFamily = `"${face}"`; }, installed);
+      assert.deepEqual(Object.values(await facesDrawn(reference, ['textBox']))[0], [installed]);
       for (const when of ['the statement', 'the report']) {
-        if (when === 'the report') for (const p of [reference, page, without]) await p.click('#SolveBtn');
-        const want = await reference.evaluate(shownLines, 'Memo1');
-        assert.deepEqual(await page.evaluate(shownLines, 'Memo1'), want, when);
+        if (when === 'the report') for (const p of [reference, page, without]) await p.click('#solveButton');
+        const want = await reference.evaluate(shownLines, 'textBox');
+        assert.deepEqual(await page.evaluate(shownLines, 'textBox'), want, when);
         // As the window shows them: each line as written, none wrapped.
-        const written = await page.$eval('#Memo1', (m) => m.value.split(/(?<=\n)/));
+        const written = await page.$eval('#textBox', (m) => m.value.split(/(?<=\n)/));
         assert.deepEqual(want, written, `${when}: no line wraps`);
         // The page's height for the text too: the report still fits the box.
-        const height = (p) => p.$eval('#Memo1', (m) => [m.scrollHeight, m.clientHeight]);
+        const height = (p) => p.$eval('#textBox', (m) => [m.scrollHeight, m.clientHeight]);
         assert.deepEqual(await height(page), await height(reference), when);
         // A wider face breaks them elsewhere: what the comparison stands for.
-        assert.notDeepEqual(await without.evaluate(shownLines, 'Memo1'), want, `${when} without the page's faces`);
+        assert.notDeepEqual(await without.evaluate(shownLines, 'textBox'), want, `${when} without the page's faces`);
       }
-      assert.ok(await page.$eval('#Memo1', (m) => m.scrollHeight <= m.clientHeight), 'the report fits the box');
+      assert.ok(await page.$eval('#textBox', (m) => m.scrollHeight <= m.clientHeight), 'the report fits the box');
     } finally {
       await Promise.all([reference.close(), page.close(), without.close()]);
     }
@@ -214,14 +217,14 @@ describe('on a machine with none of the faces', () => {
   test('the last line of a report longer than the box scrolls into view by wheel, touch and keys, with no scroll bar', async () => {
     const page = await openPage(bare, { width: 1280, height: 800, hasTouch: true }, { withoutFaces: true });
     try {
-      await page.click('#SolveBtn');
-      const [content, box, bar] = await page.$eval('#Memo1', (m) => {
+      await page.click('#solveButton');
+      const [content, box, bar] = await page.$eval('#textBox', (m) => {
         const s = getComputedStyle(m);
         return [m.scrollHeight, m.clientHeight, m.offsetWidth - m.clientWidth - parseFloat(s.borderLeftWidth) - parseFloat(s.borderRightWidth)];
       });
       assert.ok(content > box, `the report (${content} px) is longer than the box (${box} px)`);
       assert.equal(bar, 0, 'no scroll bar');
-      const at = await (await page.$('#Memo1')).boundingBox();
+      const at = await (await page.$('#textBox')).boundingBox();
 
       await page.mouse.move(at.x + at.width / 2, at.y + at.height / 2);
       await page.mouse.wheel({ deltaY: content });
@@ -231,8 +234,8 @@ describe('on a machine with none of the faces', () => {
       await dragToEnd(page);
 
       await toTop(page);
-      await page.focus('#Memo1');
-      await page.$eval('#Memo1', (m) => m.setSelectionRange(0, 0));
+      await page.focus('#textBox');
+      await page.$eval('#textBox', (m) => m.setSelectionRange(0, 0));
       await page.keyboard.down('Control');
       await page.keyboard.press('End');
       await page.keyboard.up('Control');
@@ -258,7 +261,7 @@ async function column(page) {
       wide: document.documentElement.scrollWidth,
       view: innerWidth,
     };
-  }, ['Form1', 'Memo1', 'AnsLbl', 'SolveBtn', 'ResetBtn', 'StaticText1', ...keypad]);
+  }, ['gameWindow', 'textBox', 'answerLine', 'solveButton', 'resetButton', 'creditLine', ...keypad]);
 }
 
 describe('where the window is wider than the screen the controls fall into one column', () => {
@@ -275,9 +278,9 @@ describe('where the window is wider than the screen the controls fall into one c
         for (const [id, p] of Object.entries(places)) {
           assert.ok(p.left >= 0 && p.right <= view + 0.5, `${id} is within the screen's width`);
           assert.equal(p.zoom, '1', `${id} is not scaled`);
-          if (id !== 'Form1') assert.ok(p.px >= 14, `${id}'s text is ${p.px} px`);
+          if (id !== 'gameWindow') assert.ok(p.px >= 14, `${id}'s text is ${p.px} px`);
         }
-        const { Memo1: memo, AnsLbl: shown, SolveBtn: solve, ResetBtn: reset, StaticText1: credit } = places;
+        const { textBox: memo, answerLine: shown, solveButton: solve, resetButton: reset, creditLine: credit } = places;
         assert.ok(memo.px >= 16, `the text box's text is ${memo.px} px`);
         assert.ok(memo.width >= view - 24, `the text box is the full width (${memo.width} of ${view})`);
         // Down the column: the text box, the answer, the keypad, Solve and Reset, the credit line.
@@ -304,14 +307,14 @@ describe('where the window is wider than the screen the controls fall into one c
         }
 
         // A tap is a click: two taps exchange the keys.
-        for (const id of ['#Button2', '#Button8']) await (await page.$(id)).tap();
+        for (const id of ['#key2', '#key8']) await (await page.$(id)).tap();
         assert.equal(await digits(page), '729456183');
-        assert.equal(await page.$eval('#AnsLbl', (a) => a.textContent), '729 - 456 <> 183');
+        assert.equal(await page.$eval('#answerLine', (a) => a.textContent), '729 - 456 <> 183');
 
         // The stored tab order still holds.
-        await page.focus('#Memo1');
-        const visited = ['Memo1'];
-        const stops = tabOrder.filter((id) => !['ButtonM', 'ButtonE'].includes(id));
+        await page.focus('#textBox');
+        const visited = ['textBox'];
+        const stops = tabOrder.filter((id) => !['minusSign', 'equalsSign'].includes(id));
         for (let step = 1; step < stops.length; step += 1) {
           await page.keyboard.press('Tab');
           visited.push(await page.evaluate(() => document.activeElement.id));
@@ -326,8 +329,8 @@ describe('where the window is wider than the screen the controls fall into one c
   test('in the column the report scrolls into view by touch', async () => {
     const page = await openPage(plain, views[0][1]);
     try {
-      await (await page.$('#SolveBtn')).tap();
-      assert.ok(await page.$eval('#Memo1', (m) => m.scrollHeight > m.clientHeight), 'the report is longer than the box');
+      await (await page.$('#solveButton')).tap();
+      assert.ok(await page.$eval('#textBox', (m) => m.scrollHeight > m.clientHeight), 'the report is longer than the box');
       await dragToEnd(page);
     } finally {
       await page.close();
@@ -335,20 +338,65 @@ describe('where the window is wider than the screen the controls fall into one c
   });
 });
 
+// Each control's caption against its room: the text's own box (a range over
+// it) within the control's less its padding, and no text past the control's
+// edge (its scrolling width grows past its width when the text does not fit).
+function captionsCut() {
+  const cut = [];
+  for (const control of document.querySelectorAll('#gameWindow > [id]:not(textarea):not(.unseen)')) {
+    const style = getComputedStyle(control);
+    const room = [control.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
+      control.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom)];
+    const range = document.createRange();
+    range.selectNodeContents(control);
+    const { width, height } = range.getBoundingClientRect();
+    if (!control.textContent.trim() || width > room[0] + 0.5 || height > room[1] + 0.5
+        || control.scrollWidth > control.clientWidth || control.scrollHeight > control.clientHeight) {
+      cut.push(`${control.id} "${control.textContent}" needs ${width.toFixed(1)} × ${height.toFixed(1)} px and has `
+        + `${room[0]} × ${room[1]} (scrolls ${control.scrollWidth} × ${control.scrollHeight})`);
+    }
+  }
+  return cut;
+}
+
+describe('every caption fits its control, in the page\'s own faces', () => {
+  const views = [
+    ['the window at scale 1', { width: 1280, height: 800 }],
+    ['the window at scale 2', { width: 1280, height: 800, deviceScaleFactor: 2 }],
+    ['the column on a phone', { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 3 }],
+    ['the column at 400 % zoom', { width: 320, height: 200, hasTouch: true, deviceScaleFactor: 4 }],
+  ];
+  for (const [name, viewport] of views) {
+    test(name, async () => {
+      const page = await openPage(bare, viewport);
+      try {
+        // The longest answer there is: 8 then 2, 4 then 5 make "729 - 546 = 183".
+        for (const digit of '8245') {
+          await page.evaluate((d) => Array.from(document.querySelectorAll('#gameWindow button')).find((b) => b.textContent === d).click(), digit);
+        }
+        assert.equal(await page.$eval('#answerLine', (a) => a.textContent), '729 - 546 = 183');
+        assert.deepEqual(await page.evaluate(captionsCut), []);
+      } finally {
+        await page.close();
+      }
+    });
+  }
+});
+
 test('at 200 % zoom the stored window shows at its full size and the page scrolls down', async () => {
   const page = await openPage(plain, { width: 640, height: 400, deviceScaleFactor: 2 });
   try {
     const { places, wide, view } = await column(page);
     assert.ok(wide <= view, `no sideways scrolling (${wide} px wide in ${view})`);
-    const form = places.Form1;
+    const form = places.gameWindow;
     assert.deepEqual([form.width, form.height], storedWindow.slice(2));
-    for (const id of ['Memo1', 'SolveBtn', 'ResetBtn', ...keypad]) {
+    for (const id of ['textBox', 'solveButton', 'resetButton', ...keypad]) {
       const p = places[id];
       assert.deepEqual([p.left - form.left, p.top - form.top, p.width, p.height], stored[id].rect, id);
     }
     assert.ok(form.bottom > 400, 'the window is taller than the screen');
     await page.mouse.wheel({ deltaY: 1000 });
-    await page.waitForFunction(() => document.getElementById('Form1').getBoundingClientRect().bottom <= innerHeight);
+    await page.waitForFunction(() => document.getElementById('gameWindow').getBoundingClientRect().bottom <= innerHeight);
     assert.ok(await page.evaluate(() => scrollY > 0), 'the page scrolled down to the foot of the window');
   } finally {
     await page.close();

@@ -5,7 +5,7 @@
 // layout and the play table the desktop tests read too (phones, zoom, touch
 // and the page's faces: layout.test.mjs).
 //
-// Environment: DORVANE_SITE (the built page), DORVANE_UI (the layout),
+// Environment: DORVANE_SITE (the built page), DORVANE_CONTROLS (the layout's controls),
 // DORVANE_TEST_DATA (the shared tables), DORVANE_WEB_ADDRESS, DORVANE_CREDIT_TEXT,
 // DORVANE_CHROMIUM, DORVANE_SOUNDGEN (the sounds' generator, under node).
 
@@ -17,7 +17,6 @@ import { env, keyDigits, launchChromium, pageReady, sharedTable, soundNamer } fr
 import { serve } from '../../web/serve.mjs';
 
 const site = env('DORVANE_SITE');
-const layout = readFileSync(env('DORVANE_UI'), 'utf8');
 const data = env('DORVANE_TEST_DATA');
 const webAddress = env('DORVANE_WEB_ADDRESS');
 const creditText = env('DORVANE_CREDIT_TEXT');
@@ -79,32 +78,32 @@ async function openPage({ context = browser, url = server.url, viewport = { widt
 }
 
 const digits = keyDigits;
-const answer = (page) => page.$eval('#AnsLbl', (label) => label.textContent);
-const memoText = (page) => page.$eval('#Memo1', (memo) => memo.value);
-const solveEnabled = (page) => page.$eval('#SolveBtn', (button) => !button.disabled);
+const answer = (page) => page.$eval('#answerLine', (label) => label.textContent);
+const memoText = (page) => page.$eval('#textBox', (memo) => memo.value);
+const solveEnabled = (page) => page.$eval('#solveButton', (button) => !button.disabled);
 const heard = async (page) => (await page.evaluate(() => window.dorvaneHeard.map((s) => s.length))).map(soundNamed);
 
 // Digits click the key showing them; R is Reset, S is Solve, - and = the signs.
 async function play(page, clicks) {
   for (const c of clicks) {
-    const selector = { R: '#ResetBtn', S: '#SolveBtn', '-': '#ButtonM', '=': '#ButtonE' }[c];
+    const selector = { R: '#resetButton', S: '#solveButton', '-': '#minusSign', '=': '#equalsSign' }[c];
     if (selector) {
       await page.click(selector);
       continue;
     }
     const slot = await page.evaluate(
-      (digit) => Array.from({ length: 9 }, (_, n) => n + 1).find((n) => document.getElementById(`Button${n}`).textContent === digit),
+      (digit) => Array.from({ length: 9 }, (_, n) => n + 1).find((n) => document.getElementById(`key${n}`).textContent === digit),
       c,
     );
     assert.ok(slot, `no key shows ${c}`);
-    await page.click(`#Button${slot}`);
+    await page.click(`#key${slot}`);
   }
 }
 
 // \S in a shared table is a line break typed with Shift+Enter.
 async function typeAtEnd(page, text) {
-  await page.focus('#Memo1');
-  await page.$eval('#Memo1', (memo) => memo.setSelectionRange(memo.value.length, memo.value.length));
+  await page.focus('#textBox');
+  await page.$eval('#textBox', (memo) => memo.setSelectionRange(memo.value.length, memo.value.length));
   const parts = text.split('\\S');
   for (const [n, part] of parts.entries()) {
     if (n > 0) {
@@ -117,65 +116,25 @@ async function typeAtEnd(page, text) {
 }
 const typedText = (typed) => typed.replaceAll('\\S', '\n');
 
-// The layout, read the way the desktop reads it: each control's place on
+// The layout as the page's generator read it (tools/uigen.py --controls), the
+// reading the desktop's tests compare against too: each control's place on
 // the form, its caption, font and colour, enabled state, the tab order.
-function readLayout(text) {
-  const ui = new DOMParser().parseFromString(text, 'application/xml');
-  const props = (widget) => Object.fromEntries(
-    Array.from(widget.children).filter((e) => e.tagName === 'property').map((e) => [e.getAttribute('name'), e]));
-  const controls = {};
-  const walk = (widget, x0, y0, font, slotHeight) => {
-    const p = props(widget);
-    let [x, y, width, height] = [0, 0, 0, 0];
-    if (p.geometry) [x, y, width, height] = ['x', 'y', 'width', 'height'].map((k) => +p.geometry.querySelector(k).textContent);
-    const f = { ...font };
-    if (p.font) {
-      for (const part of p.font.querySelector('font').children) f[part.tagName] = part.textContent === 'true' || part.textContent;
-    }
-    if (p.fontPixelSize) f.pixels = +p.fontPixelSize.textContent;
-    const colour = p.palette?.querySelector('active color');
-    controls[widget.getAttribute('name')] = {
-      cls: widget.getAttribute('class'),
-      rect: slotHeight ? slotHeight(widget) : [x0 + x, y0 + y, width, height],
-      text: (p.text ?? p.plainText)?.textContent ?? '',
-      pixels: f.pixels,
-      bold: f.bold === true,
-      underline: f.underline === true,
-      colour: colour ? `rgb(${['red', 'green', 'blue'].map((k) => colour.querySelector(k).textContent).join(', ')})` : null,
-      enabled: p.enabled?.textContent !== 'false',
-      name: p.accessibleName?.textContent,
-      description: p.accessibleDescription?.textContent,
-    };
-    for (const child of widget.children) {
-      if (child.tagName === 'widget') walk(child, x0 + x, y0 + y, f);
-      if (child.tagName === 'layout') {
-        // A column: fixed-height items keep their height, the rest fills.
-        const items = Array.from(child.children).filter((e) => e.tagName === 'item').map((e) => e.querySelector(':scope > widget'));
-        const fixed = (w) => { const h = props(w).maximumSize?.querySelector('height'); return h ? +h.textContent : null; };
-        const rest = height - items.map(fixed).reduce((a, h) => a + (h ?? 0), 0);
-        let top = 0;
-        for (const item of items) {
-          const h = fixed(item) ?? rest;
-          const placed = [x0 + x, y0 + y + top, width, h];
-          walk(item, x0 + x, y0 + y + top, f, () => placed);
-          top += h;
-        }
-      }
-    }
+const ui = (() => {
+  const { controls, tabOrder } = JSON.parse(readFileSync(env('DORVANE_CONTROLS'), 'utf8'));
+  const rgb = (hex) => hex && `rgb(${[1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16)).join(', ')})`;
+  return {
+    controls: Object.fromEntries(Object.entries(controls).map(([name, c]) => [name, {
+      ...c, cls: c.class, colour: rgb(c.colour), name: c.accessibleName, description: c.accessibleDescription,
+    }])),
+    tabOrder,
   };
-  walk(ui.querySelector('ui > widget'), 0, 0, { pixels: 13 }, null);
-  const tabOrder = Array.from(ui.querySelectorAll('tabstops > tabstop'), (t) => t.textContent);
-  return { controls, tabOrder };
-}
+})();
 
 describe('the page', () => {
   let page;
-  let ui;
-  let puzzle;
+  const puzzle = ui.controls.textBox.text;
   before(async () => {
     page = await openPage();
-    ui = await page.evaluate(readLayout, layout);
-    puzzle = ui.controls.Memo1.text;
   });
   after(() => page.close());
 
@@ -191,7 +150,7 @@ describe('the page', () => {
     assert.equal(await answer(page), '789 - 456 <> 123');
     assert.equal(await memoText(page), puzzle);
     assert.ok(await solveEnabled(page));
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'Memo1');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'textBox');
     assert.equal(await page.title(), 'Dorvane');
     assert.deepEqual(await heard(page), []);
   });
@@ -199,7 +158,7 @@ describe('the page', () => {
   test('every control stands where the layout puts it, in its font', async () => {
     await fresh();
     const shown = await page.evaluate((names) => {
-      const form = document.getElementById('Form1').getBoundingClientRect();
+      const form = document.getElementById('gameWindow').getBoundingClientRect();
       return Object.fromEntries(names.filter((n) => document.getElementById(n)).map((name) => {
         const e = document.getElementById(name);
         const r = e.getBoundingClientRect();
@@ -215,22 +174,22 @@ describe('the page', () => {
         }];
       }));
     }, Object.keys(ui.controls));
-    const form = ui.controls.TForm1;
-    assert.deepEqual(await page.$eval('#Form1', (f) => [f.offsetWidth, f.offsetHeight]), form.rect.slice(2));
+    const form = ui.controls.gameWindow;
+    assert.deepEqual(await page.$eval('#gameWindow', (f) => [f.offsetWidth, f.offsetHeight]), form.rect.slice(2));
     let checked = 0;
     for (const [name, want] of Object.entries(ui.controls)) {
       if (['QWidget', 'QScrollArea'].includes(want.cls)) continue;
       const got = shown[name];
       assert.ok(got, `${name} is not on the page`);
-      if (name === 'AnsLbl') {
+      if (name === 'answerLine') {
         // It grows to the right from its place, as wide as its text.
         assert.deepEqual([got.rect[0], got.rect[1], got.rect[3]], [want.rect[0], want.rect[1], want.rect[3]], name);
         assert.ok(got.rect[2] >= want.rect[2], name);
       } else {
         assert.deepEqual(got.rect, want.rect, name);
       }
-      if (name === 'StaticText1') assert.equal(got.text, creditText, 'the credit line');
-      else if (name !== 'AnsLbl') assert.equal(got.text, want.text, `${name}'s caption`);
+      if (name === 'creditLine') assert.equal(got.text, creditText, 'the credit line');
+      else if (name !== 'answerLine') assert.equal(got.text, want.text, `${name}'s caption`);
       assert.equal(got.pixels, want.pixels, `${name}'s font size`);
       assert.equal(got.bold, want.bold, `${name} bold`);
       assert.equal(got.underline, want.underline, `${name} underlined`);
@@ -300,7 +259,7 @@ describe('the page', () => {
     test('a long text below the puzzle goes whole', async () => {
       await fresh();
       const pasted = 'a pasted line\n'.repeat(20000);
-      await page.$eval('#Memo1', (memo, text) => {
+      await page.$eval('#textBox', (memo, text) => {
         memo.value += text;
       }, pasted);
       assert.equal(await memoText(page), puzzle + pasted);
@@ -312,8 +271,8 @@ describe('the page', () => {
 
     test('by count: a line typed inside the puzzle costs its last line', async () => {
       await fresh();
-      await page.focus('#Memo1');
-      await page.$eval('#Memo1', (memo) => memo.setSelectionRange(0, 0));
+      await page.focus('#textBox');
+      await page.$eval('#textBox', (memo) => memo.setSelectionRange(0, 0));
       await page.keyboard.type('extra\n');
       await play(page, 'R');
       const lines = puzzle.split('\n');
@@ -323,9 +282,9 @@ describe('the page', () => {
 
   test('an answer typed into the puzzle is not listed again', async () => {
     await fresh();
-    await page.focus('#Memo1');
+    await page.focus('#textBox');
     const third = puzzle.split('\n').slice(0, 2).join('\n').length + 1;
-    await page.$eval('#Memo1', (memo, at) => memo.setSelectionRange(at, at), third);
+    await page.$eval('#textBox', (memo, at) => memo.setSelectionRange(at, at), third);
     await page.keyboard.type('   783 - 654 = 129');
     await play(page, 'S');
     const lines = (await memoText(page)).split('\n');
@@ -342,7 +301,7 @@ describe('the page', () => {
       visited.push(await page.evaluate(() => document.activeElement.id));
     }
     assert.deepEqual(visited, stops);
-    assert.deepEqual(stops.slice(0, 3), ['Memo1', 'SolveBtn', 'Button1']);
+    assert.deepEqual(stops.slice(0, 3), ['textBox', 'solveButton', 'key1']);
     await page.keyboard.down('Shift');
     await page.keyboard.press('Tab');
     await page.keyboard.up('Shift');
@@ -352,7 +311,7 @@ describe('the page', () => {
   for (const key of ['Space', 'Enter']) {
     test(`${key} presses the key that has the focus`, async () => {
       await fresh();
-      for (const name of ['#Button2', '#Button8']) {
+      for (const name of ['#key2', '#key8']) {
         await page.focus(name);
         await page.keyboard.press(key);
       }
@@ -365,27 +324,27 @@ describe('the page', () => {
     await fresh();
     await play(page, '82');
     const node = async (selector) => page.accessibility.snapshot({ root: await page.$(selector), interestingOnly: false });
-    for (const [selector, name, description] of [['#Button2', '2', 'top row, middle'], ['#Button8', '8', 'bottom row, middle'],
-      ['#ButtonM', 'minus'], ['#ButtonE', 'equals'], ['#Memo1', 'Puzzle']]) {
+    for (const [selector, name, description] of [['#key2', '2', 'top row, middle'], ['#key8', '8', 'bottom row, middle'],
+      ['#minusSign', 'minus'], ['#equalsSign', 'equals'], ['#textBox', 'Puzzle']]) {
       const seen = await node(selector);
       assert.equal(seen.name, name, selector);
       if (description) assert.equal(seen.description, description, selector);
     }
-    assert.equal((await node('#ButtonM')).disabled, true);
+    assert.equal((await node('#minusSign')).disabled, true);
     // The answer label reads as it shows; what is heard as it changes is said once, in
     // the status line (reader.test.mjs), not by the label as well.
-    const label = await node('#AnsLbl');
+    const label = await node('#answerLine');
     assert.notEqual(label.role, 'status');
     assert.equal(JSON.stringify(label.children ?? []).includes('729 - 456 <> 183'), true);
   });
 
   test('the credit line opens the maker\'s page in a new tab, with no way back to the game', async () => {
     await fresh();
-    assert.equal(await page.$eval('#StaticText1', (a) => a.href), new URL(webAddress).href);
-    assert.deepEqual(await page.$eval('#StaticText1', (a) => [a.target, a.relList.contains('noopener'), a.relList.contains('noreferrer')]),
+    assert.equal(await page.$eval('#creditLine', (a) => a.href), new URL(webAddress).href);
+    assert.deepEqual(await page.$eval('#creditLine', (a) => [a.target, a.relList.contains('noopener'), a.relList.contains('noreferrer')]),
       ['_blank', true, true]);
     const opened = new Promise((done) => browser.once('targetcreated', done));
-    await page.click('#StaticText1');
+    await page.click('#creditLine');
     const target = await opened;
     assert.equal(target.url(), new URL(webAddress).href);
     const session = await browser.target().createCDPSession();
@@ -453,7 +412,7 @@ test('without its WebAssembly the page says it cannot start', async () => {
     await page.setRequestInterception(true);
     page.on('request', (request) => (request.url().endsWith('.wasm') ? request.abort() : request.continue()));
     await page.goto(server.url);
-    await page.waitForFunction(() => document.getElementById('AnsLbl').textContent !== '');
+    await page.waitForFunction(() => document.getElementById('answerLine').textContent !== '');
     assert.equal(await answer(page), 'The game could not start in this browser.');
     assert.equal(await page.evaluate(() => document.documentElement.dataset.state), undefined);
   } finally {

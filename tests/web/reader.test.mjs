@@ -68,14 +68,14 @@ async function fresh() {
 }
 
 const digits = () => keyDigits(page);
-const answer = () => page.$eval('#AnsLbl', (label) => label.textContent);
+const answer = () => page.$eval('#answerLine', (label) => label.textContent);
 const focused = () => page.evaluate(() => document.activeElement?.id);
 
 // Digits press the key showing them, R Reset, S Solve; by mouse or by keyboard.
 async function press(presses, { byKeyboard = false } = {}) {
   for (const c of presses) {
-    const id = { R: 'ResetBtn', S: 'SolveBtn' }[c] ?? await page.evaluate(
-      (digit) => Array.from(document.querySelectorAll('[id^=Button]')).find((key) => key.textContent === digit)?.id, c);
+    const id = { R: 'resetButton', S: 'solveButton' }[c] ?? await page.evaluate(
+      (digit) => Array.from(document.querySelectorAll('[id^=key]')).find((key) => key.textContent === digit)?.id, c);
     assert.ok(id, `no key shows ${c}`);
     if (byKeyboard) {
       await page.focus(`#${id}`);
@@ -181,7 +181,7 @@ describe('the error box', () => {
       if (byKeyboard) await page.keyboard.press('Enter');
       else await page.click('#ErrorOk');
       assert.equal((await errorBox()).open, false);
-      assert.equal(await focused(), 'Button8');
+      assert.equal(await focused(), 'key8');
 
       await page.evaluate(() => { delete window.dorvaneSoundFails; window.dorvaneStarted = 0; });
       await press('R9364', { byKeyboard });

@@ -12,27 +12,27 @@ import unittest
 UI = os.environ["DORVANE_UI"]
 GENERATOR = os.environ["DORVANE_UIGEN"]
 FACES = os.environ["DORVANE_FACES"]
-LINK = ["--link", "StaticText1", "credit", "https://example.org/"]
+LINK = ["--link", "creditLine", "credit", "https://example.org/"]
 
 # A change to the stored layout, and the words the error must carry.
 REFUSED = [
-    ("an unknown widget class", ('class="MemoEdit" name="Memo1"', 'class="QTextEdit" name="Memo1"'),
-     "Memo1: widget class QTextEdit"),
+    ("an unknown widget class", ('class="MemoEdit" name="textBox"', 'class="QTextEdit" name="textBox"'),
+     "textBox: widget class QTextEdit"),
     ("an unknown property", ('<property name="autoDefault">', '<property name="flat">'), "property flat"),
     ("a property value the page cannot honour",
-     ("<enum>Qt::ScrollBarAlwaysOff</enum>", "<enum>Qt::ScrollBarAsNeeded</enum>"), "Memo1: verticalScrollBarPolicy"),
+     ("<enum>Qt::ScrollBarAlwaysOff</enum>", "<enum>Qt::ScrollBarAsNeeded</enum>"), "textBox: verticalScrollBarPolicy"),
     ("an unknown font setting", ("<font><bold>true</bold></font>", "<font><strikeout>true</strikeout></font>"),
      "font setting strikeout"),
-    ("a palette role the page does not show", ('role="WindowText"', 'role="Base"'), "AnsLbl: palette role Base"),
+    ("a palette role the page does not show", ('role="WindowText"', 'role="Base"'), "answerLine: palette role Base"),
     ("a resource the page would not carry", ("<connections/>", "<connections/><resources><include location=\"a.qrc\"/></resources>"),
      "resources are not known"),
     ("a size constraint the page cannot honour", ('<layout class="QVBoxLayout" name="formLayout">',
      '<layout class="QVBoxLayout" name="formLayout"><property name="sizeConstraint"><enum>QLayout::SetFixedSize</enum></property>'),
      "size constraint QLayout::SetFixedSize"),
-    ("a size policy outside a layout", ('<widget class="QLabel" name="AnsLbl">',
-     '<widget class="QLabel" name="AnsLbl"><property name="sizePolicy"><sizepolicy hsizetype="Fixed" vsizetype="Fixed">'
-     '<horstretch>0</horstretch><verstretch>0</verstretch></sizepolicy></property>'), "AnsLbl: a size policy outside"),
-    ("a tab stop with no control", ("<tabstop>Button9</tabstop>", "<tabstop>Button10</tabstop>"), "Button10"),
+    ("a size policy outside a layout", ('<widget class="QLabel" name="answerLine">',
+     '<widget class="QLabel" name="answerLine"><property name="sizePolicy"><sizepolicy hsizetype="Fixed" vsizetype="Fixed">'
+     '<horstretch>0</horstretch><verstretch>0</verstretch></sizepolicy></property>'), "answerLine: a size policy outside"),
+    ("a tab stop with no control", ("<tabstop>key9</tabstop>", "<tabstop>key10</tabstop>"), "key10"),
     ("keys the column cannot lay out in one grid", ("<x>424</x><y>136</y><width>33</width>", "<x>424</x><y>136</y><width>40</width>"),
      "keys of different sizes"),
     ("scroll bars turned off on a control that is not a text box", ('<property name="frameShape">',
@@ -68,7 +68,7 @@ class GeneratorTest(unittest.TestCase):
             self.layout = f.read()
 
     def test_the_stored_layout_makes_a_page(self):
-        run, made, shown = generate(self.layout, link=["--link", "StaticText1", "crédit ©", "https://example.org/"])
+        run, made, shown = generate(self.layout, link=["--link", "creditLine", "crédit ©", "https://example.org/"])
         self.assertEqual(run.returncode, 0, run.stderr)
         self.assertTrue(made)
         # The bold face gets what the keys and signs show; the regular one the rest, the credit line's too.
@@ -97,7 +97,7 @@ class GeneratorTest(unittest.TestCase):
     def test_a_clickable_label_needs_its_address(self):
         run, made, _ = generate(self.layout, link=[])
         self.assertEqual(run.returncode, 1)
-        self.assertIn("StaticText1", run.stderr)
+        self.assertIn("creditLine", run.stderr)
         self.assertFalse(made)
 
 

@@ -43,6 +43,10 @@ unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM WINEQT_PLUGIN_PATH WINEQT_QPA_PLAT
 unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_DIRS XDG_CONFIG_DIRS
 export HOME=$work/home
 mkdir -p "$HOME"
+# Nor a session bus: where dbus-launch is installed, Wine's first call to the bus
+# would start one and leave its address in the home, which is the desktop's doing,
+# not the game's or its installer's.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 new_prefix() {
     export WINEPREFIX=$work/prefix-$1

@@ -94,11 +94,11 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("pixelSize");
-        QTest::newRow("text box") << "Memo1" << 11;
-        QTest::newRow("key") << "Button5" << 19;
-        QTest::newRow("answer") << "AnsLbl" << 19;
-        QTest::newRow("credit line") << "StaticText1" << 13;
-        QTest::newRow("Solve") << "SolveBtn" << 11;
+        QTest::newRow("text box") << "textBox" << 11;
+        QTest::newRow("key") << "key5" << 19;
+        QTest::newRow("answer") << "answerLine" << 19;
+        QTest::newRow("credit line") << "creditLine" << 13;
+        QTest::newRow("Solve") << "solveButton" << 11;
     }
 
     // Every control gets the face this machine has, at the layout's size.
@@ -121,9 +121,9 @@ private slots:
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("underline");
         for (int key = 1; key <= 9; ++key)
-            QTest::addRow("key %d", key) << QString("Button%1").arg(key) << true << false;
-        QTest::newRow("answer") << "AnsLbl" << false << false;
-        QTest::newRow("credit line") << "StaticText1" << false << true;
+            QTest::addRow("key %d", key) << QString("key%1").arg(key) << true << false;
+        QTest::newRow("answer") << "answerLine" << false << false;
+        QTest::newRow("credit line") << "creditLine" << false << true;
     }
 
     // The keys draw their digits bold and the answer and credit line theirs
@@ -175,7 +175,7 @@ private slots:
     void creditLineOpensTheAddress()
     {
         dorvane::platform::setShellExecuteFunction(&recordShell);
-        QTest::mouseClick(gamewindow::control(form.get(), "StaticText1"), Qt::LeftButton);
+        QTest::mouseClick(gamewindow::control(form.get(), "creditLine"), Qt::LeftButton);
         QCOMPARE(shellCalls.size(), 1);
         QCOMPARE(shellCalls[0].verb, QString("open"));
         QCOMPARE(shellCalls[0].file, QString(DORVANE_WEB_ADDRESS));
