@@ -32,6 +32,8 @@ const soundNamed = soundNamer();
 const playTable = sharedTable('play.tsv', 5)
   .map(([name, clicks, keys, shown, heard]) => ({ name, clicks, keys, shown, heard: heard ? heard.split(',') : [] }));
 const solveTable = sharedTable('solve.tsv', 3);
+const viewErrorTable = sharedTable('view-errors.tsv', 6)
+  .map(([name, call, failing, then, keys, errors]) => ({ name, call, failing, then, keys, errors: Number(errors) }));
 
 // The controls as the page's generator read them from the stored layout
 // (DORVANE_CONTROLS): each one's class, place, caption and whether it is
@@ -181,6 +183,60 @@ describe(`the page in ${engineName}`, () => {
         assert.equal(await textBox(page), puzzle + report);
         assert.equal(await digits(page), '789456123');
         assert.equal(await page.evaluate((id) => document.getElementById(id).disabled, ids.solve), true);
+      });
+    }
+  });
+
+  // The page's part of a call that fails (window.dorvaneFails): the sound's
+  // start, or the text of the answer line or of a key, throws.
+  function failWhenAsked(call) {
+    window.dorvaneFails = false;
+    const failing = () => {
+      if (window.dorvaneFails) throw new Error('The page refused');
+    };
+    if (call === 'playSound') {
+      const start = AudioBufferSourceNode.prototype.start;
+      AudioBufferSourceNode.prototype.start = function (...args) {
+        failing();
+        return start.apply(this, args);
+      };
+      return;
+    }
+    const text = Object.getOwnPropertyDescriptor(Node.prototype, 'textContent');
+    const ids = call === 'showAnswer' ? ['answerLine'] : Array.from({ length: 9 }, (_, n) => `key${n + 1}`);
+    for (const id of ids) {
+      Object.defineProperty(document.getElementById(id), 'textContent', {
+        get() { return text.get.call(this); },
+        set(value) { failing(); text.set.call(this, value); },
+      });
+    }
+  }
+
+  describe('a call to the page that fails inside a handler leaves no key chosen (the table the desktop plays too)', () => {
+    for (const row of viewErrorTable) {
+      test(row.name, async (t) => {
+        if (row.call === 'playSound' && !sounding) {
+          t.skip('no sound in this engine here');
+          return;
+        }
+        await fresh(page);
+        await page.evaluate(failWhenAsked, row.call);
+        let errors = 0;
+        // Each click, and the error box closed whenever it shows.
+        const clickThrough = async (p, selector) => {
+          await p.click(selector);
+          if (await p.evaluate(() => document.getElementById('ErrorBox').open)) {
+            errors += 1;
+            await p.click('#ErrorOk');
+            await p.waitFor(() => !document.getElementById('ErrorBox').open);
+          }
+        };
+        await page.evaluate(() => { window.dorvaneFails = true; });
+        await play(page, row.failing, clickThrough);
+        await page.evaluate(() => { window.dorvaneFails = false; });
+        await play(page, row.then, clickThrough);
+        assert.equal(await digits(page), row.keys);
+        assert.equal(errors, row.errors);
       });
     }
   });
