@@ -117,6 +117,9 @@ private slots:
     // Qt's own words come in the player's language too (Debian's Qt translations).
     void qtSpeaksTheLanguage()
     {
+#ifdef Q_OS_WIN
+        QSKIP("The Windows folder carries no Qt translations: Qt's own words stay English there");
+#endif
         dorvane::platform::useLanguage({"de"});
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
         dorvane::platform::useLanguage({"xx"});
