@@ -58,12 +58,14 @@
     }
   };
   // Until they are in the text box takes no typing (below): the puzzle's lines are counted in the player's language.
-  const wordsIn = language === 'en' ? Promise.resolve()
-    : fetch(`lang/${language}.json`).then((response) => (response.ok ? response.json() : {}))
+  // Words that do not come (offline, before the page was stored in that language) leave it all English.
+  const wordsIn = language === 'en' ? Promise.resolve('en')
+    : fetch(`lang/${language}.json`).then((response) => (response.ok ? response.json() : Promise.reject()))
       .then((found) => {
         words = found;
         showWords();
-      }, () => {});
+        return language;
+      }, () => 'en');
 
   const memo = byId('textBox');
   const answer = byId('answerLine');
@@ -276,10 +278,10 @@
       compiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => instantiated(instance), failed);
       return {}; // the exports come later, through instantiated
     },
-  }).then((module) => wordsIn.then(() => module)).then((module) => {
+  }).then((module) => wordsIn.then((inUse) => [module, inUse])).then(([module, inUse]) => {
     game = module;
     clearTimeout(starting);
-    withText(language, game._useLanguage);
+    withText(inUse, game._useLanguage);
     // The puzzle's lines are counted as the page brought them: what the
     // player typed before now is theirs, below or inside it.
     withMemo(game._startGame, memo.defaultValue);
