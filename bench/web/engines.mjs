@@ -7,6 +7,8 @@
 // turn of the page's main thread from the start until it is ready and idle
 // again (how late a timer of its own comes: every engine has that, not
 // every one the Long Tasks API).
+// With DORVANE_BASELINE_SITE another build of the site takes its turn in
+// each run too, and the two are put side by side.
 // Usage: node bench/web/engines.mjs [SITE_FOLDER [RUNS [ENGINE...]]]
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -53,8 +55,8 @@ function watchTurns() {
 const readyNow = (page) => page.waitFor(() => window.benchReady !== null);
 
 // A first visit in a fresh private profile, until the service worker has stored what it keeps.
-async function firstVisit(name) {
-  const server = await countingServer(site);
+async function firstVisit(name, folder) {
+  const server = await countingServer(folder);
   const browser = await launchEngine(name, { privately: true });
   try {
     const page = await browser.newPage({ width: 1280, height: 800 });
@@ -96,29 +98,42 @@ async function coldLoad(name, url, { turns = false } = {}) {
   }
 }
 
-const game = await serve(site);
+const sites = { site, ...(process.env.DORVANE_BASELINE_SITE ? { baseline: process.env.DORVANE_BASELINE_SITE } : {}) };
+const servers = Object.fromEntries(await Promise.all(Object.entries(sites).map(async ([key, folder]) => [key, await serve(folder)])));
 const bare = await serve(here);
 try {
   for (const name of engines) {
-    const visit = await firstVisit(name);
-    console.log(`${name} (${visit.version}):`);
-    console.log(`  a private first visit: ${visit.bytes} B on the wire in ${visit.requests} requests (${visit.codings})`
-      + `${visit.twice.length ? `; fetched twice: ${visit.twice.join(' ')}` : ''}`);
-    const later = [];
-    const longest = [];
-    for (let n = 0; n < runs; n += 1) {
-      // Taking turns, so both see the same machine.
-      const plain = await coldLoad(name, `${bare.url}bare.html`);
-      const loaded = await coldLoad(name, game.url);
-      later.push(loaded.ready - plain.ready);
-      longest.push((await coldLoad(name, game.url, { turns: true })).longest);
+    const figures = {};
+    for (const [key, folder] of Object.entries(sites)) {
+      const visit = await firstVisit(name, folder);
+      if (key === 'site') console.log(`${name} (${visit.version}):`);
+      figures[key] = { visit, later: [], longest: [] };
     }
-    console.log(`  ready after the bare page loaded (${runs} cold loads each, taking turns): median ${ms(median(later))}, `
-      + `90th percentile ${ms(quantile(later, 0.9))}`);
-    console.log(`  the longest main-thread turn (a 5 ms timer's lateness) until ready and idle (${runs} loads): median ${ms(median(longest))}, `
-      + `slowest ${ms(Math.max(...longest))}`);
+    for (let n = 0; n < runs; n += 1) {
+      // Taking turns, so that all see the same machine.
+      for (const key of Object.keys(sites)) {
+        const plain = await coldLoad(name, `${bare.url}bare.html`);
+        const loaded = await coldLoad(name, servers[key].url);
+        figures[key].later.push(loaded.ready - plain.ready);
+        figures[key].longest.push((await coldLoad(name, servers[key].url, { turns: true })).longest);
+      }
+    }
+    for (const [key, { visit, later, longest }] of Object.entries(figures)) {
+      console.log(`  ${key === 'site' ? 'the site' : 'the baseline'} (${sites[key]}):`);
+      console.log(`    a private first visit: ${visit.bytes} B on the wire in ${visit.requests} requests (${visit.codings})`
+        + `${visit.twice.length ? `; fetched twice: ${visit.twice.join(' ')}` : ''}`);
+      console.log(`    ready after the bare page loaded (${runs} cold loads each, taking turns): median ${ms(median(later))}, `
+        + `90th percentile ${ms(quantile(later, 0.9))}`);
+      console.log(`    the longest main-thread turn (a 5 ms timer's lateness) until ready and idle (${runs} loads): `
+        + `median ${ms(median(longest))}, slowest ${ms(Math.max(...longest))}`);
+    }
+    if (figures.baseline) {
+      const ratio = (k) => (median(figures.site[k]) / median(figures.baseline[k])).toFixed(2);
+      console.log(`  the site against the baseline: bytes ${(figures.site.visit.bytes / figures.baseline.visit.bytes).toFixed(2)}, `
+        + `ready after the bare page ${ratio('later')}, longest turn ${ratio('longest')}`);
+    }
   }
 } finally {
-  await game.close();
+  await Promise.all(Object.values(servers).map((server) => server.close()));
   await bare.close();
 }

@@ -94,7 +94,6 @@ async function launchPuppeteer(name, {
       await page.setViewport(viewport);
       return {
         problems,
-        raw: page,
         goto: (url) => page.goto(url),
         reload: () => page.reload(),
         resize: ({ width: w, height: h }) => page.setViewport({ ...viewport, width: Math.round(w / zoom), height: Math.round(h / zoom) }),
