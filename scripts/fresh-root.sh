@@ -101,7 +101,8 @@ git -C "$checkout" ls-files -z --cached --others --exclude-standard |
 git -C "$checkout" ls-files -z --deleted | (cd "$root/root/dorvane" && xargs -0 -r rm -f --)
 
 if [ $# -eq 0 ]; then
-    set -- bash -c 'tests/desktop/first-play.sh && ./scripts/test.sh && ./scripts/test-distributor.sh'
+    set -- bash -c 'for step in tests/desktop/first-play.sh ./scripts/test.sh ./scripts/test-distributor.sh; do
+                        start=$SECONDS; $step; echo "== $step: $((SECONDS - start)) s"; done'
 fi
 
 # Everything runs in namespaces of its own: the mounts go with it, and so does
@@ -124,4 +125,5 @@ unshare --mount --pid --fork --propagation private bash -euo pipefail -c '
         LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" \
         bash -c "cd /root/dorvane && exec \"\$@\"" fresh-root "$@"
 ' fresh-root "$@" || status=$?
+echo "== scripts/fresh-root.sh: $SECONDS s"
 exit "$status"
