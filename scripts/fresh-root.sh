@@ -102,7 +102,7 @@ git -C "$checkout" ls-files -z --deleted | (cd "$root/root/dorvane" && xargs -0 
 
 if [ $# -eq 0 ]; then
     set -- bash -c 'for step in tests/desktop/first-play.sh ./scripts/test.sh ./scripts/test-distributor.sh; do
-                        start=$SECONDS; $step; echo "== $step: $((SECONDS - start)) s"; done'
+                        start=$SECONDS; $step || exit; echo "== $step: $((SECONDS - start)) s"; done'
 fi
 
 # Everything runs in namespaces of its own: the mounts go with it, and so does
