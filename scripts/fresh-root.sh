@@ -17,6 +17,8 @@
 # it is named by what went into it. Nothing else comes from this machine.
 # DORVANE_KEEP_ROOT=1 leaves the root in place afterwards, to look into.
 set -euo pipefail
+# Read whole before it runs: the checkout may change while it does.
+{
 cd "$(dirname "$0")/.."
 checkout="$PWD"
 
@@ -127,3 +129,5 @@ unshare --mount --pid --fork --propagation private bash -euo pipefail -c '
 ' fresh-root "$@" || status=$?
 echo "== scripts/fresh-root.sh: $SECONDS s"
 exit "$status"
+exit
+}

@@ -10,6 +10,8 @@
 #        DORVANE_QT_SOURCE=qt/source scripts/windows-qt.sh  (from the Debian source
 #            package in that folder, as a release's source archive has it, not apt)
 set -euo pipefail
+# Read whole before it runs: the checkout may change while it does.
+{
 root="$(cd "$(dirname "$0")/.." && pwd)"
 toolchain="$root/cmake/windows-x86_64.cmake"
 jobs="${JOBS:-$(nproc)}"
@@ -141,3 +143,5 @@ cp "$work"/qt6-base_* "$record/source/"
 python3 "$root/tools/qtrecord.py" "$source_dir" "$work/build" "$record" >&2
 touch "$record/.complete"
 echo "$prefix"
+exit
+}
