@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The game's sounds: their names, and how each is made. The desktop build
-// writes them as WAV files; the web page renders them in the browser.
-// The build reads the names below from this file too (one `… = "name.wav";`
-// a line): keep that form.
+// The game's sounds: their names, and how each is made. Every front end
+// plays these samples: the Linux speaker and the web page make them as they
+// start; for Windows the build writes them as the program's WAVE resources
+// (tools/soundgen.cpp).
 
 #include <cstdint>
 #include <string_view>

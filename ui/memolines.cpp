@@ -19,17 +19,29 @@ int MemoLines::Count() const
 
 MemoLines::~MemoLines()
 {
-    if (adding.isNull())
-        return;
-    adding.endEditBlock();
+    if (!adding.isNull())
+        adding.endEditBlock();
     // A report is final, as a trim is: undo in the text box cannot take it
     // away behind the back of Solve, which stays disabled until Reset.
-    memo->document()->clearUndoRedoStacks();
+    if (editing)
+        memo->document()->setUndoRedoEnabled(true);
+}
+
+// The game's own edits are final, so the text box keeps no undo for them;
+// with none to keep it also lets go of the text they removed, which it
+// would otherwise hold for ever, a report's worth for every Solve and Reset.
+void MemoLines::editFinally()
+{
+    if (editing)
+        return;
+    editing = true;
+    memo->document()->setUndoRedoEnabled(false);
 }
 
 void MemoLines::Add(const std::string& line)
 {
     if (adding.isNull()) {
+        editFinally();
         adding = QTextCursor(memo->document());
         adding.beginEditBlock();
     }
@@ -59,6 +71,7 @@ void MemoLines::Delete(int index)
     const QTextBlock line = memo->document()->findBlockByNumber(index);
     if (!line.isValid())
         return;
+    editFinally();
     QTextCursor cursor(line);
     if (line.next().isValid())
         cursor.setPosition(line.next().position(), QTextCursor::KeepAnchor); // with its line break
@@ -72,6 +85,7 @@ void MemoLines::TrimTo(int count)
     if (Count() <= count)
         return;
     QTextDocument* text = memo->document();
+    editFinally();
     const QTextBlock firstTrimmed = text->findBlockByNumber(count);
     const int kept = firstTrimmed.position();
     if (text->characterCount() - kept <= kept) {
@@ -98,7 +112,6 @@ void MemoLines::TrimTo(int count)
         own.setPosition(position, QTextCursor::KeepAnchor);
         memo->setTextCursor(own);
     }
-    // The trim is final either way: undo in the text box starts afresh and
-    // never brings trimmed lines back.
-    text->clearUndoRedoStacks();
+    // The trim is final either way (see editFinally): undo in the text box
+    // starts afresh and never brings trimmed lines back.
 }

@@ -27,6 +27,9 @@ public:
     void TrimTo(int count) override;
 
 private:
+    void editFinally();
+
     QPlainTextEdit* memo;
     QTextCursor adding; // at the end, in an open edit once a line is added
+    bool editing = false; // the text box keeps no undo until this goes
 };

@@ -3,18 +3,15 @@
 // The speaker module: plays the game's sounds straight to the sound server
 // (PulseAudio, or PipeWire's server for PulseAudio clients) through its own
 // client library, which runs on a thread of its own: the game's thread only
-// hands a sound over and never waits. The sounds are resources of the game,
-// under :/sounds/.
+// hands a sound over and never waits. The samples are the core's own, as
+// every front end plays them.
 
 #include "speaker.h"
 
 #include "sounds.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QString>
-#include <QtEndian>
 
 #include <pulse/context.h>
 #include <pulse/mainloop.h>
@@ -29,12 +26,12 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const QString soundFolder = QStringLiteral(":/sounds/");
 const QString defaultSound = QString::fromLatin1(dorvane::sounds::fallback);
 
 // A connection that has not come up by then is tried again at the next
@@ -48,51 +45,6 @@ struct Sound {
     QByteArray samples;
 };
 
-// The samples of a PCM wave file; none when it is not one.
-Sound fromWave(const QByteArray& wave)
-{
-    Sound sound;
-    if (wave.size() < 12 || !wave.startsWith("RIFF") || wave.mid(8, 4) != "WAVE")
-        return {};
-    bool formatKnown = false;
-    for (qsizetype at = 12; at + 8 <= wave.size();) {
-        const QByteArray id = wave.mid(at, 4);
-        const quint32 size = qFromLittleEndian<quint32>(wave.constData() + at + 4);
-        const qsizetype body = at + 8;
-        if (size > quint64(wave.size() - body))
-            return {};
-        const char* chunk = wave.constData() + body;
-        if (id == "fmt " && size >= 16) {
-            const quint16 encoding = qFromLittleEndian<quint16>(chunk);
-            const quint16 channels = qFromLittleEndian<quint16>(chunk + 2);
-            const quint32 rate = qFromLittleEndian<quint32>(chunk + 4);
-            const quint16 bits = qFromLittleEndian<quint16>(chunk + 14);
-            if (encoding != 1 || bits != 16 || channels == 0 || channels > PA_CHANNELS_MAX)
-                return {};
-            sound.format = {PA_SAMPLE_S16LE, rate, quint8(channels)};
-            if (!pa_sample_spec_valid(&sound.format))
-                return {};
-            formatKnown = true;
-        } else if (id == "data" && formatKnown) {
-            const size_t frame = pa_frame_size(&sound.format);
-            sound.samples = wave.mid(body, qsizetype(size - size % frame));
-            return sound;
-        }
-        at = body + size + (size & 1);
-    }
-    return {};
-}
-
-Sound readSound(const QString& name)
-{
-    QFile file(soundFolder + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    Sound sound = fromWave(file.readAll());
-    sound.name = name.toUtf8();
-    return sound;
-}
-
 class Speaker {
 public:
     Speaker() = default;
@@ -100,18 +52,13 @@ public:
     Speaker& operator=(const Speaker&) = delete;
     ~Speaker() { stop(); }
 
-    // Reads the sounds and starts the thread that talks to the server. It
+    // Starts the thread that makes the sounds and talks to the server. It
     // connects at once, so that the first sound starts without delay.
     void prepare()
     {
         if (prepared)
             return;
         prepared = true;
-        for (const QString& name : QDir(soundFolder).entryList(QDir::Files)) {
-            Sound sound = readSound(name);
-            if (!sound.samples.isEmpty())
-                sounds.emplace(name, std::move(sound));
-        }
         bell = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         if (bell < 0)
             return;
@@ -122,32 +69,32 @@ public:
         api->io_new(api, bell, PA_IO_EVENT_INPUT, &Speaker::rung, this);
         applicationName = QGuiApplication::applicationDisplayName().toUtf8();
         applicationId = QGuiApplication::desktopFileName().toUtf8();
-        thread = std::thread([this] { pa_mainloop_run(loop, nullptr); });
-        hand(nullptr);
+        thread = std::thread([this] {
+            makeSounds();
+            pa_mainloop_run(loop, nullptr);
+        });
+        hand({});
     }
 
     // Hands the sound to the thread, which cuts off one still playing.
     void play(const QString& name)
     {
         prepare();
-        auto found = sounds.find(name);
-        if (found == sounds.end())
-            found = sounds.find(defaultSound);
-        if (found != sounds.end())
-            hand(&found->second);
+        hand(name.isEmpty() ? defaultSound : name);
     }
 
 private:
-    // The game's side: leave the sound for the thread and ring for it
-    // (the bell keeps ringing until the thread answers; it never blocks).
-    void hand(const Sound* sound)
+    // The game's side: leave the sound's name for the thread (none: only
+    // the connection is wanted) and ring for it (the bell keeps ringing
+    // until the thread answers; it never blocks).
+    void hand(const QString& name)
     {
         if (!thread.joinable())
             return;
         {
             const std::lock_guard<std::mutex> lock(handover);
             handed = true;
-            handedSound = sound;
+            handedName = name;
             handedAt = Clock::now();
         }
         ring();
@@ -159,6 +106,29 @@ private:
     }
 
     // Everything below runs on the speaker's thread, until stop().
+
+    // The core's samples, made once, before the first sound is served.
+    void makeSounds()
+    {
+        for (std::string_view name : dorvane::sounds::names) {
+            const std::vector<int16_t> samples = dorvane::sounds::render16(name);
+            Sound sound;
+            sound.name = QByteArray(name.data(), qsizetype(name.size()));
+            sound.format = {PA_SAMPLE_S16NE, uint32_t(dorvane::sounds::rate), 1};
+            sound.samples = QByteArray(reinterpret_cast<const char*>(samples.data()),
+                                       qsizetype(samples.size() * sizeof samples[0]));
+            sounds.emplace(QString::fromLatin1(name), std::move(sound));
+        }
+    }
+
+    // The named sound, or the fallback for a name the game does not carry.
+    const Sound* find(const QString& name) const
+    {
+        auto found = sounds.find(name);
+        if (found == sounds.end())
+            found = sounds.find(defaultSound);
+        return found == sounds.end() ? nullptr : &found->second;
+    }
     static void rung(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self)
     {
         auto* speaker = static_cast<Speaker*>(self);
@@ -169,18 +139,17 @@ private:
             return;
         }
         bool wanted;
-        const Sound* sound;
+        QString name;
         Clock::time_point at;
         {
             const std::lock_guard<std::mutex> lock(speaker->handover);
             wanted = speaker->handed;
-            sound = speaker->handedSound;
+            name = std::exchange(speaker->handedName, QString());
             at = speaker->handedAt;
             speaker->handed = false;
-            speaker->handedSound = nullptr;
         }
         if (wanted)
-            speaker->serve(sound, at);
+            speaker->serve(name.isEmpty() ? nullptr : speaker->find(name), at);
     }
 
     // A sound (or, with none, only the connection) is wanted. Without a
@@ -333,8 +302,7 @@ private:
         bell = -1;
     }
 
-    // The game's thread only: read once, then left alone.
-    std::map<QString, Sound> sounds;
+    // The game's thread only: set once, then left alone.
     QByteArray applicationName;
     QByteArray applicationId;
     std::thread thread;
@@ -345,11 +313,12 @@ private:
     pa_mainloop* loop = nullptr;
     std::mutex handover;
     bool handed = false;
-    const Sound* handedSound = nullptr;
+    QString handedName;
     Clock::time_point handedAt;
     std::atomic<bool> quitting = false;
 
     // The speaker's thread only.
+    std::map<QString, Sound> sounds;
     pa_context* context = nullptr;
     Clock::time_point connectingSince;
     const Sound* waiting = nullptr;

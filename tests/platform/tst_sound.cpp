@@ -5,41 +5,11 @@
 #include "speakerstate.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QtEndian>
 #include <QTest>
 
 class SoundTest : public QObject {
     Q_OBJECT
 private slots:
-    void soundsAreCarried_data()
-    {
-        QTest::addColumn<QString>("name");
-        for (std::string_view name : dorvane::sounds::names)
-            QTest::newRow(qPrintable(QString::fromLatin1(name))) << QString::fromLatin1(name);
-    }
-
-    // Each is a short 16-bit PCM wave that is not silent.
-    void soundsAreCarried()
-    {
-        QFETCH(QString, name);
-        QFile file(":/sounds/" + name);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray wav = file.readAll();
-        QVERIFY(wav.size() > 44);
-        QCOMPARE(wav.left(4), QByteArray("RIFF"));
-        QCOMPARE(wav.mid(8, 8), QByteArray("WAVEfmt "));
-        QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 20), quint16(1));  // PCM
-        QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 34), quint16(16)); // bits
-        const quint32 rate = qFromLittleEndian<quint32>(wav.constData() + 24);
-        const double seconds = qFromLittleEndian<quint32>(wav.constData() + 40) / (2.0 * rate);
-        QVERIFY2(seconds > 0.1 && seconds < 2.0, qPrintable(QString::number(seconds)));
-        int peak = 0;
-        for (qsizetype at = 44; at + 1 < wav.size(); at += 2)
-            peak = std::max(peak, std::abs(int(qFromLittleEndian<qint16>(wav.constData() + at))));
-        QVERIFY(peak > 3000);
-    }
-
     void listenerHearsEveryName()
     {
         QStringList heard;

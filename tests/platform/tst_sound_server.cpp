@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QtEndian>
 
 #include <cstdlib>
 
@@ -56,16 +55,11 @@ double soundingSeconds(const qint16* samples, qsizetype count, int sampleRate)
     return first < 0 ? 0.0 : double(last - first + 1) / sampleRate;
 }
 
-// The same measure for one of the game's own sounds.
+// The same measure for one of the game's own sounds, as the core makes it.
 double soundingSeconds(const QString& name)
 {
-    QFile file(":/sounds/" + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("no sound %s", qPrintable(name));
-    const QByteArray wav = file.readAll();
-    const int sampleRate = int(qFromLittleEndian<quint32>(wav.constData() + 24));
-    const QByteArray data = wav.mid(44);
-    return soundingSeconds(reinterpret_cast<const qint16*>(data.constData()), data.size() / 2, sampleRate);
+    const std::vector<int16_t> samples = dorvane::sounds::render16(name.toStdString());
+    return soundingSeconds(samples.data(), qsizetype(samples.size()), dorvane::sounds::rate);
 }
 
 } // namespace

@@ -20,6 +20,8 @@ private slots:
     void qtOptionsChangeNothing()
     {
         QCOMPARE(QCoreApplication::arguments().size(), 1);
+        // The windowing system is the environment's, not the command line's.
+        QCOMPARE(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
         QVERIFY(openWindow());
         // Where the layout puts Solve, not mirrored.
@@ -43,12 +45,13 @@ int main(int argc, char** argv)
         QApplication plain(plainCount, argv);
         defaultStyle = QApplication::style()->name();
     }
-    // Options Qt would otherwise take: mirrored, another style, a title.
+    // Options Qt would otherwise take: mirrored, another style, a title,
+    // another windowing system.
     char reverse[] = "-reverse", style[] = "-style", other[] = "windows", styleOther[] = "fusion",
-         title[] = "-qwindowtitle", named[] = "Not the game";
+         title[] = "-qwindowtitle", named[] = "Not the game", platform[] = "-platform", minimal[] = "minimal";
     char* gameArgs[] = {argv[0], reverse, style, defaultStyle.compare("fusion", Qt::CaseInsensitive) ? styleOther : other,
-                        title, named, nullptr};
-    int gameCount = 6;
+                        title, named, platform, minimal, nullptr};
+    int gameCount = 8;
     dorvane::platform::Application app(gameCount, gameArgs);
     CommandLineTest test;
     test.defaultStyle = defaultStyle;
