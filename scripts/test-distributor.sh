@@ -9,8 +9,9 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh test
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Uncommitted changes too, when there are any.
-tree=$(git stash create)
+# Uncommitted changes too, when there are any (a stash needs a name, which a new
+# machine's git has none of).
+tree=$(git -c user.name=Dorvane -c user.email=dorvane@localhost stash create || true)
 git archive --format=tar "${tree:-HEAD}" | tar -C "$work" -xf -
 cd "$work"
 echo "== A distributor's build in $work/build"
