@@ -91,7 +91,7 @@ awk -v folder="$root/usr/local/share/ca-certificates" '
         else if (!(certificate in known)) printf "%s", certificate > (folder "/network-" ++n ".crt")
     }' "$root/etc/ssl/certs/ca-certificates.crt" /etc/ssl/certs/ca-certificates.crt
 if ls "$root"/usr/local/share/ca-certificates/network-*.crt >/dev/null 2>&1; then
-    chroot "$root" update-ca-certificates >/dev/null
+    chroot "$root" update-ca-certificates >/dev/null 2>&1
 fi
 
 # The checkout as it is, with its history (the licence check and the release read
