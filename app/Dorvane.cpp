@@ -4,6 +4,7 @@
 #include "application.h"
 #include "dorvane_config.h"
 #include "earlystart.h"
+#include "language.h"
 #include "sound.h"
 
 int main(int argc, char** argv)
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     // name, left to Qt's default: the executable's name.)
     QGuiApplication::setDesktopFileName(QStringLiteral(DORVANE_APP_ID));
     dorvane::platform::Application application(argc, argv);
+    dorvane::platform::useLanguage(dorvane::platform::systemLanguages());
     GameWindow gameWindow;
     dorvane::platform::showMainWindow(&gameWindow);
     dorvane::platform::prepareSoundAfterFirstFrame(&gameWindow);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "words.h"
+
 #include <exception>
 #include <string>
 
@@ -17,9 +19,6 @@ inline std::string ErrorBoxText(std::string message)
     return message;
 }
 
-// The message of an error that is no standard exception.
-inline constexpr const char* UnknownError = "Unknown error";
-
 // The error box's text for the error held by the pointer.
 inline std::string ErrorBoxText(std::exception_ptr error)
 {
@@ -28,7 +27,8 @@ inline std::string ErrorBoxText(std::exception_ptr error)
     } catch (const std::exception& e) {
         return ErrorBoxText(std::string(e.what()));
     } catch (...) {
-        return ErrorBoxText(std::string(UnknownError));
+        // TRANSLATORS: the error box's text for an error the game cannot name.
+        return ErrorBoxText(translate("Unknown error"));
     }
 }
 

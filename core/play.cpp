@@ -4,6 +4,7 @@
 
 #include "format.h"
 #include "sounds.h"
+#include "words.h"
 
 namespace dorvane {
 
@@ -12,22 +13,28 @@ namespace {
 // "<>" is no word: the spoken answer says whether the equation holds.
 Answer answerOf(std::string text, bool holds)
 {
-    std::string spoken = text + (holds ? ". The equation holds." : ". The equation does not hold.");
+    std::string spoken = text + ". "
+                         + (holds ? translate("The equation holds.") : translate("The equation does not hold."));
     return {std::move(text), holds, std::move(spoken)};
 }
 
 // The count, then each answer as the report gives it, in words.
 std::string spokenReport(int count, const std::vector<Solution>& answers)
 {
-    const std::string checked = Format(" All %d pair swaps checked.", count);
+    // TRANSLATORS: spoken after Solve; the count is always 1296.
+    const std::string checked =
+        Format(translatePlural("All %d pair swap checked.", "All %d pair swaps checked.", count).c_str(), count);
     if (answers.empty())
-        return "Solve found no answer that the text box does not already hold." + checked;
-    std::string words = answers.size() == 1 ? std::string("Solve found 1 answer.")
-                                            : Format("Solve found %d answers.", answers.size());
-    words += checked;
+        return translate("Solve found no answer that the text box does not already hold.") + " " + checked;
+    std::string words = Format(
+        translatePlural("Solve found %d answer.", "Solve found %d answers.", long(answers.size())).c_str(),
+        answers.size());
+    words += " " + checked;
     for (const Solution& a : answers)
-        words += Format(" Swap keys %d and %d, then %d and %d: %d minus %d equals %d.", a.i, a.j, a.k, a.l, a.top,
-                        a.middle, a.bottom);
+        // TRANSLATORS: spoken: the slots of the two exchanges (keys numbered 1 to 9 in reading
+        // order), then the equation they give, in words.
+        words += " " + Format(translate("Swap keys %d and %d, then %d and %d: %d minus %d equals %d.").c_str(), a.i,
+                              a.j, a.k, a.l, a.top, a.middle, a.bottom);
     return words;
 }
 
@@ -77,11 +84,13 @@ void Play::pressKey(int slot)
 void Play::solve(TextLines& textBox)
 {
     reset(textBox);
-    textBox.Add("Starting from the orignal (reset) position...");
+    // TRANSLATORS: the first line of Solve's report in the text box.
+    textBox.Add(translate("Starting from the orignal (reset) position..."));
     std::vector<Solution> found;
     const int count = solveTwoSwaps(keys, textBox, &found);
     textBox.Add("");
-    textBox.Add("All " + std::to_string(count) + " pair swaps checked");
+    // TRANSLATORS: the last line of Solve's report; the count is always 1296.
+    textBox.Add(Format(translatePlural("All %d pair swap checked", "All %d pair swaps checked", count).c_str(), count));
     view.setSolveEnabled(false);
     std::string spoken = spokenReport(count, found);
     view.showSolved({count, std::move(found), std::move(spoken)});

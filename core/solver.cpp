@@ -3,6 +3,7 @@
 #include "solver.h"
 
 #include "format.h"
+#include "words.h"
 
 namespace dorvane {
 
@@ -13,7 +14,9 @@ std::string resultLine(int top, int middle, int bottom)
 
 static std::string swapLine(int i, int j, int k, int l)
 {
-    return Format("Swap keys %d w %d and %d w %d", i, j, k, l);
+    // TRANSLATORS: a line of Solve's report: the slots of the two exchanges (keys numbered 1 to 9
+    // in reading order); "w" is short for "with". Keep it short: the text box is narrow.
+    return Format(translate("Swap keys %d w %d and %d w %d").c_str(), i, j, k, l);
 }
 
 int solveTwoSwaps(Keypad keypad, ReportLines& report, std::vector<Solution>* found)

@@ -115,7 +115,7 @@ On Debian 12 with scripts/setup.sh windows, this rebuilds it from this folder:
     DORVANE_QT_SOURCE=qt/source scripts/windows-qt.sh
 To relink the game with a Qt of your own (changed or not), build it the same way
 and put its DLLs in place of those in the game's folder, or build the game against
-it (README.md, "On Windows").
+it (docs/DEVELOPING.md, "Building for Windows").
 EOF
 pack "dist/dorvane-$version-source.tar.xz" "$stage" "dorvane-$version"
 

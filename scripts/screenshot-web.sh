@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Dorvane Games
 # SPDX-License-Identifier: MIT
 # Takes the README's picture of the web page in headless Chromium.
-# Usage: scripts/screenshot-web.sh [OUTPUT_PNG [WIDTH HEIGHT [KEY_IDS [ZOOM]]]] [--no-system-faces]
+# Usage: scripts/screenshot-web.sh [OUTPUT_PNG [WIDTH HEIGHT [KEY_IDS [ZOOM]]]] [--no-system-faces] [--lang=LANGUAGE]
 #   e.g. scripts/screenshot-web.sh /tmp/phone.png 360 640 key2,key8
 #        scripts/screenshot-web.sh /tmp/zoom.png 1280 800 "" 4 --no-system-faces
+#        scripts/screenshot-web.sh /tmp/fr.png --lang=fr
 set -euo pipefail
 cd "$(dirname "$0")/.."
 flags=()

@@ -7,9 +7,11 @@ set -euo pipefail
 
 # The speaker plays to the sound server through its client library (libpulse-dev); the
 # game reads fontconfig's configuration early, on a thread of its own (libfontconfig-dev).
+# The catalogue's languages are compiled in by a Python generator, the menu entry's and the
+# AppStream file's merged by gettext (msgfmt); Qt's own words come from its translations.
 packages=(cmake ninja-build g++ pkgconf
           qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev libpulse-dev libfontconfig-dev
-          fonts-liberation)
+          fonts-liberation python3 gettext qt6-translations-l10n)
 # To make the Debian package: cpack finds the binaries with file and their libraries with
 # dpkg-shlibdeps (dpkg-dev).
 package_tools=(dpkg-dev file)

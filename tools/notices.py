@@ -188,6 +188,7 @@ def debian_components(rules, present, names):
             with open(os.path.join(SOURCE, rule["faces"]), encoding="utf-8") as f:
                 bundled = json.load(f)["bundled"]
             patterns += [entry["file"] for entry in bundled["faces"] + bundled["licences"]]
+            patterns += [script["file"] for face in bundled["faces"] for script in face.get("scripts", [])]
         files = [f for f in present if matches(f, patterns)]
         if not files:
             continue

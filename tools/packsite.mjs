@@ -27,6 +27,9 @@ if (!site) {
 const COMPRESSIBLE = /\.(html|css|js|mjs|wasm|webmanifest|json|svg|txt)$/;
 // What the page may need offline (not, say, a licence text).
 const OFFLINE = /\.(html|css|js|wasm|webmanifest|png|svg|ico|woff2)$/;
+// What only some pages fetch (another language's words, another script's
+// faces) is kept once a page has fetched it, never on an English first visit.
+const WHEN_NEEDED = /^(lang\/|faces\/[^/]+\.[a-z-]+\.woff2$)/;
 
 const files = (folder) => readdirSync(folder).flatMap((name) => {
   const path = join(folder, name);
@@ -47,13 +50,15 @@ copyFileSync(wasm, join(site, basename(wasm)));
 for (const path of files(site)) if (/\.(gz|br)$/.test(path)) unlinkSync(path);
 
 const workerFile = join(site, basename(worker));
-const names = files(site)
-  .filter((path) => path !== workerFile && OFFLINE.test(path))
+const all = files(site)
+  .filter((path) => path !== workerFile && (OFFLINE.test(path) || path.endsWith('.json')))
   .map((path) => relative(site, path).split('\\').join('/'))
   .sort();
+const names = all.filter((name) => OFFLINE.test(name) && !WHEN_NEEDED.test(name));
 const kept = names.map((name) => (name === 'index.html' ? './' : name));
+// The store is named after everything the page may fetch: a new translation is a new version.
 const version = createHash('sha256');
-names.forEach((name, n) => version.update(kept[n]).update(readFileSync(join(site, name))));
+all.forEach((name) => version.update(name === 'index.html' ? './' : name).update(readFileSync(join(site, name))));
 const source = readFileSync(worker, 'utf8');
 const filled = source.replace('@VERSION@', version.digest('hex').slice(0, 16));
 if (filled === source || !filled.includes("['@FILES@']")) throw new Error(`${worker}: no @VERSION@ or ['@FILES@'] to fill in`);

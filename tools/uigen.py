@@ -4,7 +4,8 @@
 """Writes the web page's HTML and stylesheet from the window's Designer layout.
 
 Usage: uigen.py UI_FILE OUT_DIR --link NAME TEXT ADDRESS --faces FACES_JSON
-                [--look CSS_FILE] [--shown DIR] [--description TEXT]
+                [--look CSS_FILE] [--shown DIR] [--description TEXT] [--languages "de fr ..."]
+       uigen.py UI_FILE --controls CONTROLS_JSON --faces FACES_JSON
 
 Every widget class and property of the layout must be known here: anything
 else stops the build, so the page never silently drops a part of the window.
@@ -16,6 +17,12 @@ page's own faces (--faces), then where each control stands, and how the same
 controls fall into one column where the window is wider than the screen.
 --shown writes, for each weight of the bundled face, the characters the page
 shows in it (shown-normal.txt, shown-bold.txt), for the face's cutting-down.
+The page is written in English, the layout's own; --languages lists the
+others its script may put in (from lang/LANGUAGE.json).
+--controls writes the layout as this reading of it places and dresses each
+control (its place on the form, the window's column laid out; its text, font,
+colour, accessible texts) and the tab order, as JSON: the one reading of the
+layout that the window's and the page's tests compare against.
 """
 
 import argparse
@@ -70,6 +77,11 @@ SCROLL_BARS = {
 
 class LayoutError(Exception):
     pass
+
+
+def N_(text):
+    """A word of the page's own, for the catalogue: the page's script shows it in the player's language."""
+    return text
 
 
 def fail(widget, message):
@@ -194,6 +206,7 @@ def apply_property(control, prop, parent_font):
         control.colour = colour_of(prop, w)
     elif name in ("text", "plainText"):
         control.text = text_of(prop, w)
+        control.plain_text = name == "plainText"
     elif name == "windowTitle":
         control.title = text_of(prop, w)
     elif name == "enabled":
@@ -407,11 +420,19 @@ def column_rules(form, leaves):
 
 
 def face_rules(bundled):
-    """The page's own faces: named first, the first paint waits for them (they are preloaded)."""
-    return "".join(rule("@font-face", [
+    """The page's own faces: named first, the first paint waits for them (they are preloaded).
+    After them the other languages' scripts, each fetched only for a page that shows one of its
+    characters (its unicode-range; a browser looks at the later rules first)."""
+    faces = "".join(rule("@font-face", [
         f'font-family: "{bundled["family"]}"', f'src: url("{face["file"]}") format("woff2")',
         f"font-weight: {face['weight']}", "font-style: normal", "font-display: block"])
         for face in bundled["faces"])
+    scripts = "".join(rule("@font-face", [
+        f'font-family: "{bundled["family"]}"', f'src: url("{script["file"]}") format("woff2")',
+        f"font-weight: {face['weight']}", "font-style: normal", "font-display: swap",
+        f"unicode-range: {script['unicodes'].replace(',', ', ')}"])
+        for face in bundled["faces"] for script in face.get("scripts", []))
+    return faces + scripts
 
 
 def shown_characters(controls, links):
@@ -456,7 +477,7 @@ CSP = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'sel
        "form-action 'none'")
 
 
-def page(form, controls, tab_order, links, faces, description):
+def page(form, controls, tab_order, links, faces, description, languages=()):
     by_name = {c.name: c for c in controls}
     for name in tab_order:
         if name not in by_name:
@@ -472,10 +493,13 @@ def page(form, controls, tab_order, links, faces, description):
     meta = f'\n  <meta name="description" content="{html.escape(description)}">' if description else ""
     preloads = "".join(f'  <link rel="preload" href="{html.escape(face["file"])}" as="font" type="font/woff2" crossorigin>\n'
                        for face in faces)
+    ok = html.escape(N_("OK"))
+    # The other languages the page speaks (lang/LANGUAGE.json), for its script to choose from.
+    offered = f' data-languages="{html.escape(" ".join(languages))}"' if languages else ""
     # The script ends the body and is not deferred: it runs once it and the stylesheet are in,
     # so the game gets going before the page's DOMContentLoaded work rather than after it.
     return f"""<!DOCTYPE html>
-<html lang="en">
+<html lang="en"{offered}>
 <head>
   <meta charset="utf-8">
   <meta http-equiv="Content-Security-Policy" content="{CSP}">
@@ -498,7 +522,7 @@ def page(form, controls, tab_order, links, faces, description):
     <div id="ErrorCaption">{title}</div>
     <div id="ErrorIcon" aria-hidden="true"></div>
     <p id="ErrorText"></p>
-    <button id="ErrorOk" type="button">OK</button>
+    <button id="ErrorOk" type="button">{ok}</button>
   </dialog>
   <script src="dorvane_web.js"></script>
 </body>
@@ -506,15 +530,37 @@ def page(form, controls, tab_order, links, faces, description):
 """
 
 
+def controls_json(controls, tab_order):
+    """Each control by name: class, place on the form [x, y, width, height], text, font, colour and state."""
+    return {
+        "controls": {c.name: {
+            "class": c.cls,
+            "rect": list(c.place),
+            "text": c.text or "",
+            "plainText": getattr(c, "plain_text", False),
+            "pixels": c.font.pixels,
+            "bold": c.font.bold,
+            "underline": c.font.underline,
+            "colour": c.colour,
+            "enabled": c.enabled,
+            "accessibleName": c.aria.get("aria-label"),
+            "accessibleDescription": c.aria.get("aria-description"),
+        } for c in controls},
+        "tabOrder": tab_order,
+    }
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("ui")
-    parser.add_argument("out")
+    parser.add_argument("out", nargs="?", help="the folder for the page; without it only --controls is written")
+    parser.add_argument("--controls", help="the JSON file of the controls as placed and the tab order")
     parser.add_argument("--link", nargs=3, action="append", default=[], metavar=("NAME", "TEXT", "ADDRESS"))
     parser.add_argument("--look", help="the hand-written CSS of the controls' look, put first")
     parser.add_argument("--description", default="", help="the page's description for search engines")
     parser.add_argument("--faces", required=True, help="the faces file: the stand-ins and the bundled face")
     parser.add_argument("--shown", help="the folder for the characters shown in each weight")
+    parser.add_argument("--languages", default="", help="the other languages the page speaks, separated by spaces")
     args = parser.parse_args()
     with open(args.faces, encoding="utf-8") as f:
         faces = json.load(f)
@@ -555,8 +601,14 @@ def main():
            + css_rules(leaves)
            + f"/* Where the window is wider than the screen (a phone, a high zoom): one column. */\n"
            + f"@media (max-width: {w - 0.02}px) {{\n" + column_rules(form, leaves) + "}\n")
+    if args.controls:
+        with open(args.controls, "w", encoding="utf-8") as f:
+            json.dump(controls_json(controls, tab_order), f, indent=1, ensure_ascii=False)
+            f.write("\n")
+    if not args.out:
+        return
     # All made before any is written: a refused layout leaves no half page.
-    index = page(form, controls, tab_order, links, bundled["faces"], args.description)
+    index = page(form, controls, tab_order, links, bundled["faces"], args.description, args.languages.split())
     shown = shown_characters(leaves, links)
     unknown = set(shown) - {face["weight"] for face in bundled["faces"]}
     if unknown:

@@ -7,6 +7,7 @@
 #include "play.h"
 #include "sounds.h"
 #include "textlines.h"
+#include "words.h"
 
 #include <emscripten.h>
 
@@ -125,6 +126,15 @@ std::vector<float>& rendered()
 } // namespace
 
 extern "C" {
+
+// The language the page chose (from the catalogue's, as the page lists
+// them); gives back the one now in use, English where the core has no such.
+EMSCRIPTEN_KEEPALIVE const char* useLanguage(const char* language)
+{
+    static std::string used;
+    used = dorvane::useLanguage({language});
+    return used.c_str();
+}
 
 EMSCRIPTEN_KEEPALIVE const char* startGame(const char* memo)
 {

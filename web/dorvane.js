@@ -13,6 +13,55 @@
     .catch(() => fetch('dorvane_web.wasm').then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
 
   const byId = (id) => document.getElementById(id);
+
+  // The player's language: ?lang=xx (kept in the address, so that a link
+  // says which), else the first of the browser's that the page speaks, else
+  // English. A tag matches the same code, else its language alone (de-AT:
+  // de), else the same language of another country (pt-PT: pt_BR).
+  const root = document.documentElement;
+  const offered = (root.dataset.languages ?? '').split(' ').filter(Boolean);
+  const chooseLanguage = (tags) => {
+    const part = (code) => code.split('_')[0];
+    for (const tag of tags) {
+      if (!tag) continue;
+      const [language, territory] = tag.split(/[.@]/)[0].split(/[-_]/);
+      const code = territory ? `${language.toLowerCase()}_${territory.toUpperCase()}` : language.toLowerCase();
+      if (['c', 'posix'].includes(code) || part(code) === 'en') return 'en';
+      const found = offered.find((o) => o === code) ?? offered.find((o) => o === part(code))
+        ?? offered.find((o) => part(o) === part(code));
+      if (found) return found;
+    }
+    return 'en';
+  };
+  const language = chooseLanguage([new URLSearchParams(location.search).get('lang'), ...(navigator.languages ?? [])]);
+  // The page's own words in that language (the game's come with its
+  // WebAssembly); the page is written in English, the layout's own.
+  let words = {};
+  const translate = (english) => words[english] ?? english;
+  const showWords = () => {
+    root.lang = language.replace('_', '-');
+    for (const element of document.querySelectorAll('#gameWindow button, #ErrorOk')) {
+      if (element.textContent in words) element.textContent = words[element.textContent];
+    }
+    for (const element of document.querySelectorAll('[aria-label], [aria-description]')) {
+      for (const name of ['aria-label', 'aria-description']) {
+        const english = element.getAttribute(name);
+        if (english in words) element.setAttribute(name, words[english]);
+      }
+    }
+    for (const textBox of document.querySelectorAll('#gameWindow textarea')) {
+      const english = textBox.defaultValue;
+      if (english in words) textBox.defaultValue = words[english];
+    }
+  };
+  // Until they are in the text box takes no typing (below): the puzzle's lines are counted in the player's language.
+  const wordsIn = language === 'en' ? Promise.resolve()
+    : fetch(`lang/${language}.json`).then((response) => (response.ok ? response.json() : {}))
+      .then((found) => {
+        words = found;
+        showWords();
+      }, () => {});
+
   const memo = byId('textBox');
   const answer = byId('answerLine');
   const solveButton = byId('solveButton');
@@ -161,13 +210,13 @@
 
   // A slow start says so after a moment; a normal one shows nothing.
   const starting = setTimeout(() => {
-    answer.textContent = 'Starting…';
+    answer.textContent = translate('Starting…');
   }, 1000);
 
   // Without its WebAssembly the page cannot play: say so where the answer goes.
   const failed = (error) => {
     clearTimeout(starting);
-    answer.textContent = 'The game could not start in this browser.';
+    answer.textContent = translate('The game could not start in this browser.');
     console.error(error);
   };
 
@@ -177,9 +226,10 @@
       compiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => instantiated(instance), failed);
       return {}; // the exports come later, through instantiated
     },
-  }).then((module) => {
+  }).then((module) => wordsIn.then(() => module)).then((module) => {
     game = module;
     clearTimeout(starting);
+    withText(language, game._useLanguage);
     // The puzzle's lines are counted as the page brought them: what the
     // player typed before now is theirs, below or inside it.
     withMemo(game._startGame, memo.defaultValue);
@@ -198,6 +248,8 @@
   byId('resetButton').addEventListener('click', whenReady(() => withMemo(game._resetGame)));
   // The text box has the focus, as in the window (autofocus would lay the page out before its stylesheet).
   memo.focus();
+  // The game's start gives the typing back.
+  if (language !== 'en') memo.readOnly = true;
 
   // Offline play is set up once the game is ready and the page is idle.
   const idle = window.requestIdleCallback ?? ((task) => setTimeout(task, 100));

@@ -48,4 +48,21 @@ foreach(n RANGE ${last})
         COMMENT "Cutting down ${source} for the page" VERBATIM)
     list(APPEND faces_outputs ${site}/${file})
     list(APPEND faces_shown ${shown_dir}/shown-${weight}.txt)
+    # The other languages' scripts, whole, each in a file of its own.
+    string(JSON script_count ERROR_VARIABLE no_scripts LENGTH "${faces_json}" bundled faces ${n} scripts)
+    if(no_scripts OR script_count EQUAL 0)
+        continue()
+    endif()
+    math(EXPR last_script "${script_count} - 1")
+    foreach(m RANGE ${last_script})
+        string(JSON script_file GET "${faces_json}" bundled faces ${n} scripts ${m} file)
+        string(JSON script_unicodes GET "${faces_json}" bundled faces ${n} scripts ${m} unicodes)
+        add_custom_command(OUTPUT ${site}/${script_file}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+            COMMAND ${DORVANE_PYFTSUBSET} ${face_${weight}} --unicodes=${script_unicodes}
+                    --flavor=woff2 --drop-tables+=FFTM --output-file=${site}/${script_file}
+            DEPENDS ${face_${weight}} ${faces_file}
+            COMMENT "Cutting the ${source} script ${script_file} for the page" VERBATIM)
+        list(APPEND faces_outputs ${site}/${script_file})
+    endforeach()
 endforeach()

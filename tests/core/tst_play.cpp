@@ -6,10 +6,12 @@
 // through a view that records what it is told. The cases
 // are the tables the window's and the page's tests play too.
 
+#include "errorbox.h"
 #include "play.h"
 #include "shareddata.h"
 #include "sounds.h"
 #include "textlines.h"
+#include "words.h"
 
 #include <QTest>
 
@@ -139,9 +141,28 @@ std::string spokenFor(const dorvane::Answer& answer)
 
 } // namespace
 
+std::vector<std::string> tags(const QStringList& wanted)
+{
+    std::vector<std::string> out;
+    for (const QString& tag : wanted)
+        out.push_back(tag.toStdString());
+    return out;
+}
+
 class PlayTest : public QObject {
     Q_OBJECT
 private slots:
+    // English, whatever the machine's own language: the play's words are the catalogue's.
+    void init()
+    {
+        QCOMPARE(dorvane::useLanguage({}), std::string_view("en"));
+    }
+
+    void cleanup()
+    {
+        dorvane::useLanguage({});
+    }
+
     void start()
     {
         Game game;
@@ -301,6 +322,61 @@ private slots:
         QCOMPARE(solved.answers.size(), size_t(2 - held.count('\n')));
         QCOMPARE(QString::fromStdString(solved.spoken), spoken);
         QVERIFY(game.memo.ends_with("All 1296 pair swaps checked\n"));
+    }
+
+    void languageChoice_data()
+    {
+        shareddata::languageChoiceRows();
+    }
+
+    void languageChoice()
+    {
+        QFETCH(QStringList, wanted);
+        QFETCH(QString, spoken);
+        QCOMPARE(QString::fromUtf8(dorvane::useLanguage(tags(wanted))), spoken);
+        QCOMPARE(QString::fromUtf8(dorvane::language()), spoken);
+    }
+
+    void languages_data()
+    {
+        shareddata::languageRows();
+    }
+
+    // Each language's words through the whole play: the answers as heard, the
+    // report in the text box, what is heard after Solve, the error box.
+    void languages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, resetSpoken);
+        QFETCH(QString, holdsSpoken);
+        QFETCH(QString, report);
+        QFETCH(QString, solveSpoken);
+        QFETCH(QString, unknownError);
+        QCOMPARE(QString::fromUtf8(dorvane::useLanguage({language.toStdString()})), language);
+        Game game;
+        QCOMPARE(QString::fromStdString(game.view.answers.back().spoken), resetSpoken);
+        QVERIFY(game.click("8245"));
+        // The equation itself is the same in every language.
+        QCOMPARE(game.view.answers.back().text, std::string("729 - 546 = 183"));
+        QCOMPARE(QString::fromStdString(game.view.answers.back().spoken), holdsSpoken);
+        QVERIFY(game.click("S"));
+        QCOMPARE(QString::fromStdString(game.memo), QString::fromStdString(puzzle) + report);
+        QCOMPARE(QString::fromStdString(game.view.solved.back().spoken), solveSpoken);
+        QVERIFY(game.click("R"));
+        QCOMPARE(game.memo, puzzle);
+        QCOMPARE(QString::fromStdString(dorvane::ErrorBoxText(std::make_exception_ptr(42))), unknownError);
+    }
+
+    // The English is the English of the stored game, whichever language was in use before.
+    void englishAgain()
+    {
+        dorvane::useLanguage({"ru"});
+        QCOMPARE(dorvane::useLanguage({"xx"}), std::string_view("en"));
+        Game game;
+        QVERIFY(game.click("S"));
+        QCOMPARE(game.memo, puzzle + report);
+        QCOMPARE(QString::fromStdString(game.view.solved.back().spoken), shareddata::solveSpoken());
+        QCOMPARE(dorvane::ErrorBoxText(std::make_exception_ptr(42)), std::string("Unknown error."));
     }
 };
 

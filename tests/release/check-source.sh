@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Dorvane Games
 # SPDX-License-Identifier: MIT
-# Every file of the source says its licence (reuse lint), and the README names
+# Every file of the source says its licence (reuse lint), and the README and docs/ name
 # the release CHANGELOG.md says is the newest.
 # Usage: check-source.sh SOURCE_DIR VERSION [BUILD_DIR]
 set -euo pipefail
@@ -32,11 +32,11 @@ if ! out=$(cd "$own/source" && reuse lint 2>&1); then
     echo "FAIL: reuse lint (a new file: reuse annotate --copyright 'Dorvane Games' --license MIT FILE)"
     failures=$((failures + 1))
 fi
-# The file names the README gives for the packages carry the version.
-stale=$(grep -noE 'dorvane[_-][0-9]+\.[0-9]+\.[0-9]+' README.md | grep -v "dorvane[_-]$version\$" || true)
+# The file names the README and docs/ give for the packages carry the version.
+stale=$(grep -HnoE 'dorvane[_-][0-9]+\.[0-9]+\.[0-9]+' README.md docs/*.md | grep -v "dorvane[_-]$version\$" || true)
 if [ -n "$stale" ]; then
-    echo "FAIL: the README names another version than $version (CHANGELOG.md): $stale"
+    echo "FAIL: the README or docs/ name another version than $version (CHANGELOG.md): $stale"
     failures=$((failures + 1))
 fi
 [ $failures -eq 0 ] || exit 1
-echo "every file has its licence; the README names $version"
+echo "every file has its licence; the README and docs/ name $version"

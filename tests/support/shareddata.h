@@ -5,19 +5,20 @@
 #pragma once
 
 // What every front end's tests read from one place: the tables of cases in
-// tests/data, and the texts of the window's stored layout (ui/U_Dorvane.ui),
+// tests/data, and the controls of the window's stored layout (ui/U_Dorvane.ui),
 // which the page is made from too.
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTest>
-#include <QXmlStreamReader>
 
-#include <algorithm>
 
 namespace shareddata {
 
@@ -97,6 +98,32 @@ inline void typedRows()
         QTest::newRow(qPrintable(row[0])) << row[1];
 }
 
+// languages.tsv: each language's words in play. The language, Solve's and
+// Reset's captions, the puzzle text's first line, what a screen reader hears
+// after Reset and after an exchange that makes the equation hold, Solve's
+// report, what is heard after it, and the error box for an unnamed error.
+inline void languageRows()
+{
+    for (const char* column : {"language", "solveCaption", "resetCaption", "firstLine", "resetSpoken", "holdsSpoken",
+                               "report", "solveSpoken", "unknownError"})
+        QTest::addColumn<QString>(column);
+    for (const QStringList& row : table("languages.tsv", 9)) {
+        auto& data = QTest::newRow(qPrintable(row[0]));
+        for (const QString& cell : row)
+            data << cell;
+    }
+}
+
+// language-choice.tsv: the player's languages, most wanted first, and the
+// language the game speaks for them.
+inline void languageChoiceRows()
+{
+    QTest::addColumn<QStringList>("wanted");
+    QTest::addColumn<QString>("spoken");
+    for (const QStringList& row : table("language-choice.tsv", 3))
+        QTest::newRow(qPrintable(row[0])) << row[1].split(' ', Qt::SkipEmptyParts) << row[2];
+}
+
 // view-errors.tsv: the play's call to its front end that fails, the clicks
 // while it fails and after, the keys then and the clicks that ended in an error.
 inline void viewErrorRows()
@@ -128,9 +155,10 @@ inline QString solveSpoken()
 }
 
 // A control as the stored layout places and dresses it: its place on the
-// form, its text, its font's pixel size and boldness (inherited from
-// the controls it sits in) and whether it is enabled. The page's test reads
-// the layout by the same rules (tests/web/page.test.mjs, readLayout).
+// form, its text, its font's pixel size and boldness (inherited from the
+// controls it sits in) and whether it is enabled. The layout is read once, by
+// the page's generator (tools/uigen.py --controls), whose reading the page's
+// tests compare against too.
 struct StoredControl {
     QRect rect;
     QString text;
@@ -140,113 +168,32 @@ struct StoredControl {
     bool enabled = true;
 };
 
-namespace detail {
-
-struct Element {
-    QString tag, name, text;
-    QList<Element> children;
-
-    const Element* child(QStringView wanted) const
-    {
-        for (const Element& c : children)
-            if (c.tag == wanted)
-                return &c;
-        return nullptr;
-    }
-    int number(QStringView wanted) const
-    {
-        const Element* c = child(wanted);
-        return c ? c->text.toInt() : 0;
-    }
-    QMap<QString, const Element*> properties() const
-    {
-        QMap<QString, const Element*> found;
-        for (const Element& c : children)
-            if (c.tag == u"property")
-                found[c.name] = &c;
-        return found;
-    }
-};
-
-inline Element readElement(QXmlStreamReader& xml)
+inline QJsonObject storedLayout()
 {
-    Element e{xml.name().toString(), xml.attributes().value(QStringLiteral("name")).toString(), {}, {}};
-    while (xml.readNext() != QXmlStreamReader::EndElement && !xml.atEnd()) {
-        if (xml.isStartElement())
-            e.children << readElement(xml);
-        else if (xml.isCharacters())
-            e.text += xml.text();
-    }
-    return e;
+    QJsonParseError error;
+    const QJsonDocument layout = QJsonDocument::fromJson(read(QStringLiteral(DORVANE_CONTROLS)).toUtf8(), &error);
+    if (!layout.isObject())
+        qFatal("%s: %s", DORVANE_CONTROLS, qPrintable(error.errorString()));
+    return layout.object();
 }
-
-inline void walk(const Element& widget, QPoint origin, StoredControl inherited, const QRect* placed,
-                 QMap<QString, StoredControl>& controls)
-{
-    const auto p = widget.properties();
-    StoredControl c = inherited;
-    QRect geometry;
-    if (const Element* g = p.value(QStringLiteral("geometry")); g && g->child(u"rect"))
-        geometry = QRect(g->child(u"rect")->number(u"x"), g->child(u"rect")->number(u"y"),
-                         g->child(u"rect")->number(u"width"), g->child(u"rect")->number(u"height"));
-    c.rect = placed ? *placed : geometry.translated(origin);
-    if (const Element* f = p.value(QStringLiteral("font")); f && f->child(u"font"))
-        if (const Element* bold = f->child(u"font")->child(u"bold"))
-            c.bold = bold->text == u"true";
-    if (const Element* size = p.value(QStringLiteral("fontPixelSize")))
-        c.pixels = size->number(u"number");
-    c.text.clear();
-    c.plainText = false;
-    if (const Element* t = p.value(QStringLiteral("text")))
-        c.text = t->child(u"string") ? t->child(u"string")->text : QString();
-    if (const Element* t = p.value(QStringLiteral("plainText"))) {
-        c.text = t->child(u"string") ? t->child(u"string")->text : QString();
-        c.plainText = true;
-    }
-    c.enabled = !p.value(QStringLiteral("enabled")) || p.value(QStringLiteral("enabled"))->child(u"bool")->text != u"false";
-    controls[widget.name] = c;
-    const QPoint inside = c.rect.topLeft();
-    for (const Element& child : widget.children) {
-        if (child.tag == u"widget")
-            walk(child, inside, c, nullptr, controls);
-        if (child.tag != u"layout")
-            continue;
-        // A column: items of a fixed height keep it, the rest share what is left.
-        QList<const Element*> items;
-        for (const Element& item : child.children)
-            if (item.tag == u"item" && item.child(u"widget"))
-                items << item.child(u"widget");
-        const auto fixed = [](const Element* w) {
-            const Element* most = w->properties().value(QStringLiteral("maximumSize"));
-            return most && most->child(u"size") ? most->child(u"size")->number(u"height") : -1;
-        };
-        int rest = c.rect.height();
-        for (const Element* item : items)
-            rest -= std::max(fixed(item), 0);
-        int top = 0;
-        for (const Element* item : items) {
-            const int height = fixed(item) >= 0 ? fixed(item) : rest;
-            const QRect place(inside.x(), inside.y() + top, c.rect.width(), height);
-            walk(*item, place.topLeft(), c, &place, controls);
-            top += height;
-        }
-    }
-}
-
-} // namespace detail
 
 // Every control of the stored layout by name, the form itself included.
 inline QMap<QString, StoredControl> layoutControls()
 {
-    QXmlStreamReader xml(read(QStringLiteral(DORVANE_LAYOUT)));
-    if (!xml.readNextStartElement())
-        qFatal("the stored layout is empty");
-    const detail::Element ui = detail::readElement(xml);
-    const detail::Element* form = ui.child(u"widget");
-    if (!form)
-        qFatal("the stored layout has no form");
     QMap<QString, StoredControl> controls;
-    detail::walk(*form, {0, 0}, {}, nullptr, controls);
+    const QJsonObject all = storedLayout().value(QStringLiteral("controls")).toObject();
+    for (auto c = all.begin(); c != all.end(); ++c) {
+        const QJsonObject o = c.value().toObject();
+        const QJsonArray r = o.value(QStringLiteral("rect")).toArray();
+        controls[c.key()] = {QRect(r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()),
+                             o.value(QStringLiteral("text")).toString(),
+                             o.value(QStringLiteral("plainText")).toBool(),
+                             o.value(QStringLiteral("pixels")).toInt(),
+                             o.value(QStringLiteral("bold")).toBool(),
+                             o.value(QStringLiteral("enabled")).toBool()};
+    }
+    if (controls.isEmpty())
+        qFatal("%s holds no controls", DORVANE_CONTROLS);
     return controls;
 }
 

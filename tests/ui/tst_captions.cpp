@@ -3,10 +3,15 @@
 // Every caption fits its control, in the faces the window asks for: a longer
 // text or a wider face shows clipped ("olve all the answe"). Run at Qt's
 // scale factors 1 and 2 (QT_SCALE_FACTOR), where the faces are drawn at
-// other sizes and their widths round differently.
+// other sizes and their widths round differently, and in every language the
+// game speaks, the pseudo-language (a third longer) too: a translation must
+// fit the stored layout.
 
 #include "application.h"
+#include "gamewindow.h"
+#include "language.h"
 #include "windowfixture.h"
+#include "words.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -14,6 +19,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -35,18 +44,45 @@ bool drawnInItsFace(const QWidget* control)
     return QFontInfo(control->font()).family() == control->font().families().value(0);
 }
 
+// Every language the game speaks, as rows of a test.
+void languageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (std::string_view language : dorvane::languages())
+        QTest::newRow(std::string(language).c_str()) << QString::fromUtf8(language);
+}
+
+// The lines the text box draws for its text: a paragraph too long for its
+// width takes more than one.
+int drawnLines(const QPlainTextEdit* memo)
+{
+    int lines = 0;
+    for (QTextBlock block = memo->document()->firstBlock(); block.isValid(); block = block.next())
+        lines += block.layout()->lineCount();
+    return lines;
+}
+
 } // namespace
 
 class CaptionsTest : public QObject, private WindowFixture {
     Q_OBJECT
 private slots:
+    // The row's language, before the window takes its words.
     void init()
     {
+        const QString language = QString::fromUtf8(QTest::currentDataTag());
+        QCOMPARE(dorvane::platform::useLanguage({language.toStdString()}), language);
         QVERIFY(openWindow());
         // The run's scale reaches the window: its faces are drawn at that many device pixels a pixel.
         QCOMPARE(form->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
     }
-    void cleanup() { closeWindow(); }
+    void cleanup()
+    {
+        closeWindow();
+        dorvane::platform::useLanguage({});
+    }
+
+    void buttonsShowTheirCaptions_data() { languageRows(); }
 
     void buttonsShowTheirCaptions()
     {
@@ -65,6 +101,8 @@ private slots:
                      qPrintable(describe(button, button->text(), needed, room.size())));
         }
     }
+
+    void labelsShowTheirTexts_data() { languageRows(); }
 
     // The labels at their longest: the answer line with an equation that
     // holds, the credit line as it is.
@@ -88,6 +126,49 @@ private slots:
             QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
                      qPrintable(describe(label, label->text(), needed, room)));
         }
+    }
+
+    void puzzleFitsItsTextBox_data() { languageRows(); }
+
+    // The puzzle's text shows whole in its text box as the English does: no
+    // more lines broken at its width than the English has, and none below
+    // the box's foot. (The pseudo-language is longer on purpose: its lines
+    // may break, as anything typed into the box may.)
+    void puzzleFitsItsTextBox()
+    {
+        QFETCH(QString, language);
+        QPlainTextEdit* memo = form->findChild<QPlainTextEdit*>();
+        QVERIFY(memo);
+        const int paragraphs = memo->document()->blockCount();
+        QVERIFY(paragraphs >= 20);
+        if (language != QLatin1String("qps")) {
+            // The English in the same box, for its breaks.
+            const QString own = memo->toPlainText();
+            memo->setPlainText(gamewindow::puzzleText());
+            const int englishBreaks = drawnLines(memo) - memo->document()->blockCount();
+            memo->setPlainText(own);
+            QVERIFY2(drawnLines(memo) - paragraphs <= englishBreaks,
+                     qPrintable(QString("%1 lines drawn for %2 paragraphs, the English breaks %3")
+                                    .arg(drawnLines(memo)).arg(paragraphs).arg(englishBreaks)));
+            const QRectF last = memo->document()->documentLayout()->blockBoundingRect(memo->document()->lastBlock());
+            QVERIFY2(last.bottom() <= memo->viewport()->height(),
+                     qPrintable(QString("the text reaches %1 of %2 px").arg(last.bottom()).arg(memo->viewport()->height())));
+        }
+        // Reset keeps the puzzle's own lines, in its language, and nothing else.
+        const QString puzzle = memo->toPlainText();
+        const QList<QPushButton*> buttons = form->findChildren<QPushButton*>();
+        const auto captioned = [&](const char* english) {
+            const QString caption = QString::fromStdString(dorvane::translate(english));
+            auto found = std::find_if(buttons.begin(), buttons.end(), [&](QPushButton* b) { return b->text() == caption; });
+            return found == buttons.end() ? nullptr : *found;
+        };
+        QPushButton* solve = captioned("Solve");
+        QPushButton* reset = captioned("Reset");
+        QVERIFY(solve && reset);
+        QTest::mouseClick(solve, Qt::LeftButton);
+        QVERIFY(memo->toPlainText().size() > puzzle.size());
+        QTest::mouseClick(reset, Qt::LeftButton);
+        QCOMPARE(memo->toPlainText(), puzzle);
     }
 };
 

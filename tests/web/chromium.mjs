@@ -25,9 +25,10 @@ export const env = (name) => {
 
 // What Chromium needs here: no sandbox only as root (it will not start
 // otherwise), and none of its calls home, which this closed network refuses.
+// Its languages are English whatever the machine's: a test of another sets its own.
 export const chromiumArgs = [
   '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync', '--mute-audio',
+  '--disable-component-update', '--disable-sync', '--mute-audio', '--lang=en-US',
   ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
 ];
 

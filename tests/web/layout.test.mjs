@@ -3,7 +3,7 @@
 // The page for every visitor: its own faces on a machine with none of them,
 // a text box that scrolls with no scroll bar, phones and browser zoom.
 //
-// Environment: DORVANE_SITE (the built page), DORVANE_UI (the layout),
+// Environment: DORVANE_SITE (the built page), DORVANE_CONTROLS (the layout's controls),
 // DORVANE_FACES (the faces file), DORVANE_CHROMIUM.
 
 import assert from 'node:assert/strict';
@@ -15,18 +15,15 @@ import { env, keyDigits, launchChromium, onlyFaces, pageReady } from './chromium
 import { serve } from '../../web/serve.mjs';
 
 const site = env('DORVANE_SITE');
-const layout = readFileSync(env('DORVANE_UI'), 'utf8');
+const layout = JSON.parse(readFileSync(env('DORVANE_CONTROLS'), 'utf8'));
 const faces = JSON.parse(readFileSync(env('DORVANE_FACES'), 'utf8'));
 const bundled = faces.bundled.family;
 const installed = faces.standIns.linux[0]; // the face the bundled one is cut from
 
-// Each control's place on the stored window (those that have one of their own).
-const stored = Object.fromEntries(
-  Array.from(layout.matchAll(/<widget class="(\w+)" name="(\w+)">\s*<property name="geometry"><rect><x>(\d+)<\/x><y>(\d+)<\/y><width>(\d+)<\/width><height>(\d+)<\/height>/g),
-    ([, cls, name, ...rect]) => [name, { cls, rect: rect.map(Number) }]),
-);
+// Each control's place on the stored window, as the page's generator read it.
+const stored = Object.fromEntries(Object.entries(layout.controls).map(([name, c]) => [name, { cls: c.class, rect: c.rect }]));
 const storedWindow = stored.gameWindow.rect;
-const tabOrder = Array.from(layout.matchAll(/<tabstop>(\w+)<\/tabstop>/g), ([, name]) => name);
+const tabOrder = layout.tabOrder;
 const keypad = Object.keys(stored).filter((name) => /^key[1-9]$/.test(name));
 
 let server;
@@ -165,8 +162,10 @@ describe('on a machine with none of the faces', () => {
       await page.$eval('#answerLine', (label) => { label.style.fontFamily = ''; });
 
       // Both weights loaded, each fetched once, by the page's preload (so the first paint has them).
+      // The other languages' scripts are there, and an English page never fetches them.
       assert.deepEqual(await page.evaluate(() => Array.from(document.fonts, (f) => `${f.family} ${f.status}`)),
-        faces.bundled.faces.map(() => `${bundled} loaded`));
+        [...faces.bundled.faces.map(() => `${bundled} loaded`),
+          ...faces.bundled.faces.flatMap((f) => f.scripts ?? []).map(() => `${bundled} unloaded`)]);
       // (They arrive in either order.)
       assert.deepEqual(await page.evaluate(() => performance.getEntriesByType('resource')
         .filter((r) => r.name.endsWith('.woff2')).map((r) => `${new URL(r.name).pathname.slice(1)} ${r.initiatorType}`).sort()),

@@ -5,7 +5,7 @@
 // layout and the play table the desktop tests read too (phones, zoom, touch
 // and the page's faces: layout.test.mjs).
 //
-// Environment: DORVANE_SITE (the built page), DORVANE_UI (the layout),
+// Environment: DORVANE_SITE (the built page), DORVANE_CONTROLS (the layout's controls),
 // DORVANE_TEST_DATA (the shared tables), DORVANE_WEB_ADDRESS, DORVANE_CREDIT_TEXT,
 // DORVANE_CHROMIUM, DORVANE_SOUNDGEN (the sounds' generator, under node).
 
@@ -17,7 +17,6 @@ import { env, keyDigits, launchChromium, pageReady, sharedTable, soundNamer } fr
 import { serve } from '../../web/serve.mjs';
 
 const site = env('DORVANE_SITE');
-const layout = readFileSync(env('DORVANE_UI'), 'utf8');
 const data = env('DORVANE_TEST_DATA');
 const webAddress = env('DORVANE_WEB_ADDRESS');
 const creditText = env('DORVANE_CREDIT_TEXT');
@@ -117,65 +116,25 @@ async function typeAtEnd(page, text) {
 }
 const typedText = (typed) => typed.replaceAll('\\S', '\n');
 
-// The layout, read the way the desktop reads it: each control's place on
+// The layout as the page's generator read it (tools/uigen.py --controls), the
+// reading the desktop's tests compare against too: each control's place on
 // the form, its caption, font and colour, enabled state, the tab order.
-function readLayout(text) {
-  const ui = new DOMParser().parseFromString(text, 'application/xml');
-  const props = (widget) => Object.fromEntries(
-    Array.from(widget.children).filter((e) => e.tagName === 'property').map((e) => [e.getAttribute('name'), e]));
-  const controls = {};
-  const walk = (widget, x0, y0, font, slotHeight) => {
-    const p = props(widget);
-    let [x, y, width, height] = [0, 0, 0, 0];
-    if (p.geometry) [x, y, width, height] = ['x', 'y', 'width', 'height'].map((k) => +p.geometry.querySelector(k).textContent);
-    const f = { ...font };
-    if (p.font) {
-      for (const part of p.font.querySelector('font').children) f[part.tagName] = part.textContent === 'true' || part.textContent;
-    }
-    if (p.fontPixelSize) f.pixels = +p.fontPixelSize.textContent;
-    const colour = p.palette?.querySelector('active color');
-    controls[widget.getAttribute('name')] = {
-      cls: widget.getAttribute('class'),
-      rect: slotHeight ? slotHeight(widget) : [x0 + x, y0 + y, width, height],
-      text: (p.text ?? p.plainText)?.textContent ?? '',
-      pixels: f.pixels,
-      bold: f.bold === true,
-      underline: f.underline === true,
-      colour: colour ? `rgb(${['red', 'green', 'blue'].map((k) => colour.querySelector(k).textContent).join(', ')})` : null,
-      enabled: p.enabled?.textContent !== 'false',
-      name: p.accessibleName?.textContent,
-      description: p.accessibleDescription?.textContent,
-    };
-    for (const child of widget.children) {
-      if (child.tagName === 'widget') walk(child, x0 + x, y0 + y, f);
-      if (child.tagName === 'layout') {
-        // A column: fixed-height items keep their height, the rest fills.
-        const items = Array.from(child.children).filter((e) => e.tagName === 'item').map((e) => e.querySelector(':scope > widget'));
-        const fixed = (w) => { const h = props(w).maximumSize?.querySelector('height'); return h ? +h.textContent : null; };
-        const rest = height - items.map(fixed).reduce((a, h) => a + (h ?? 0), 0);
-        let top = 0;
-        for (const item of items) {
-          const h = fixed(item) ?? rest;
-          const placed = [x0 + x, y0 + y + top, width, h];
-          walk(item, x0 + x, y0 + y + top, f, () => placed);
-          top += h;
-        }
-      }
-    }
+const ui = (() => {
+  const { controls, tabOrder } = JSON.parse(readFileSync(env('DORVANE_CONTROLS'), 'utf8'));
+  const rgb = (hex) => hex && `rgb(${[1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16)).join(', ')})`;
+  return {
+    controls: Object.fromEntries(Object.entries(controls).map(([name, c]) => [name, {
+      ...c, cls: c.class, colour: rgb(c.colour), name: c.accessibleName, description: c.accessibleDescription,
+    }])),
+    tabOrder,
   };
-  walk(ui.querySelector('ui > widget'), 0, 0, { pixels: 13 }, null);
-  const tabOrder = Array.from(ui.querySelectorAll('tabstops > tabstop'), (t) => t.textContent);
-  return { controls, tabOrder };
-}
+})();
 
 describe('the page', () => {
   let page;
-  let ui;
-  let puzzle;
+  const puzzle = ui.controls.textBox.text;
   before(async () => {
     page = await openPage();
-    ui = await page.evaluate(readLayout, layout);
-    puzzle = ui.controls.textBox.text;
   });
   after(() => page.close());
 

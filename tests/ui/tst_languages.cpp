@@ -1,0 +1,174 @@
+// SPDX-FileCopyrightText: 2026 Dorvane Games
+// SPDX-License-Identifier: MIT
+// The window in each language the game speaks, played end to end from the
+// shared table of each language's words; and in the pseudo-language, where
+// any English word a player meets is one that bypassed the catalogue.
+
+#include "announcer.h"
+#include "application.h"
+#include "dorvane_config.h"
+#include "gamewindow.h"
+#include "language.h"
+#include "shareddata.h"
+#include "sound.h"
+#include "windowfixture.h"
+#include "words.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// The button showing the caption.
+QAbstractButton* captioned(QWidget* form, const QString& caption)
+{
+    for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
+        if (button->text() == caption)
+            return button;
+    qFatal("no button shows %s", qPrintable(caption));
+}
+
+// The error box's text and its button's caption, for an error that is no
+// standard exception escaping a sound.
+struct ErrorBoxSeen {
+    QString text, button;
+};
+
+} // namespace
+
+class LanguagesTest : public QObject, private WindowFixture {
+    Q_OBJECT
+
+    QString spoken() { return form->findChild<Announcer*>()->message(); }
+
+    void click(const QString& digits)
+    {
+        for (QChar digit : digits)
+            QTest::mouseClick(gamewindow::keyShowing(form.get(), digit), Qt::LeftButton);
+    }
+
+    ErrorBoxSeen errorBoxForUnnamedError()
+    {
+        dorvane::platform::setSoundListener([](const QString&) { throw 42; });
+        ErrorBoxSeen seen;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen = {box->text(), box->buttons().value(0)->text()};
+                box->buttons().value(0)->click();
+            }
+        });
+        poll.start(5);
+        click("11");
+        listenForSounds();
+        return seen;
+    }
+
+private slots:
+    void cleanup()
+    {
+        closeWindow();
+        dorvane::platform::useLanguage({});
+    }
+
+    void playsInItsLanguage_data() { shareddata::languageRows(); }
+
+    void playsInItsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, solveCaption);
+        QFETCH(QString, resetCaption);
+        QFETCH(QString, firstLine);
+        QFETCH(QString, resetSpoken);
+        QFETCH(QString, holdsSpoken);
+        QFETCH(QString, report);
+        QFETCH(QString, solveSpoken);
+        QFETCH(QString, unknownError);
+        QCOMPARE(dorvane::platform::useLanguage({language.toStdString()}), language);
+        QVERIFY(openWindow());
+        QPlainTextEdit* memo = gamewindow::memo(form.get());
+        const QString puzzle = memo->toPlainText();
+        QCOMPARE(puzzle.section('\n', 0, 0), firstLine);
+        QCOMPARE(gamewindow::answerLabel(form.get())->text(), gamewindow::resetAnswer);
+        QTest::mouseClick(captioned(form.get(), resetCaption), Qt::LeftButton);
+        QTRY_COMPARE(spoken(), resetSpoken);
+        click("8245");
+        QCOMPARE(gamewindow::answerLabel(form.get())->text(), QString("729 - 546 = 183"));
+        QTRY_COMPARE(spoken(), holdsSpoken);
+        QCOMPARE(sounds, QStringList({"balloon.wav", "tada.wav"}));
+        QAbstractButton* solve = captioned(form.get(), solveCaption);
+        QTest::mouseClick(solve, Qt::LeftButton);
+        QCOMPARE(memo->toPlainText(), puzzle + report);
+        QVERIFY(!solve->isEnabled());
+        QTRY_COMPARE(spoken(), solveSpoken);
+        QTest::mouseClick(captioned(form.get(), resetCaption), Qt::LeftButton);
+        QCOMPARE(memo->toPlainText(), puzzle);
+        const ErrorBoxSeen box = errorBoxForUnnamedError();
+        QCOMPARE(box.text, unknownError);
+        // Qt's own word for the box's button, in the same language.
+        QCOMPARE(box.button, QCoreApplication::translate("QPlatformTheme", "OK"));
+    }
+
+    // Qt's own words come in the player's language too (Debian's Qt translations).
+    void qtSpeaksTheLanguage()
+    {
+        dorvane::platform::useLanguage({"de"});
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
+        dorvane::platform::useLanguage({"xx"});
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
+    }
+
+    // In the pseudo-language every letter of the catalogue's words is
+    // accented: a plain letter anywhere the player reads or hears is a word
+    // the game wrote past the catalogue. Only the names stay: the window's
+    // title and the maker's credit line, which are build settings.
+    void nothingBypassesTheCatalogue()
+    {
+        QCOMPARE(dorvane::platform::useLanguage({"qps"}), QString("qps"));
+        QVERIFY(openWindow());
+        QList<std::pair<QString, QString>> seen; // where, and what a player reads or hears there
+        const auto look = [&](const QString& when) {
+            for (QWidget* widget : form->findChildren<QWidget*>()) {
+                const QString where = when + ", " + widget->objectName();
+                if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                    seen.append({where, button->text()});
+                if (auto* label = qobject_cast<QLabel*>(widget); label && label->text() != DORVANE_CREDIT_TEXT)
+                    seen.append({where, label->text()});
+                seen.append({where + " (name)", widget->accessibleName()});
+                seen.append({where + " (description)", widget->accessibleDescription()});
+                seen.append({where + " (tip)", widget->toolTip()});
+            }
+            seen.append({when + ", the text box", gamewindow::memo(form.get())->toPlainText()});
+            seen.append({when + ", heard", spoken()});
+        };
+        look("at the start");
+        click("82");
+        QTRY_VERIFY(!spoken().isEmpty());
+        look("after an exchange");
+        const QString solveCaption = QString::fromStdString(dorvane::translate("Solve"));
+        QTest::mouseClick(captioned(form.get(), solveCaption), Qt::LeftButton);
+        QTRY_VERIFY(spoken().contains("1296"));
+        look("after Solve");
+        seen.append({"the error box", errorBoxForUnnamedError().text});
+        QCOMPARE(form->windowTitle(), QString("Dorvane"));
+        const QRegularExpression plainLetter("[A-Za-z]");
+        QStringList bypassing;
+        for (const auto& [where, text] : seen)
+            if (text.contains(plainLetter))
+                bypassing << where + ": " + text;
+        QVERIFY2(bypassing.isEmpty(), qPrintable(bypassing.join("\n")));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    dorvane::platform::Application app(argc, argv);
+    LanguagesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_languages.moc"
