@@ -69,7 +69,14 @@ EOF
 fi
 
 root=$(mktemp -d /var/tmp/dorvane-root.XXXXXX)
+inside=
 cleanup() {
+    # What runs inside goes first: the root is not taken from under it. (unshare
+    # ignores TERM while it waits: KILL ends it, and its namespace with it.)
+    if [ -n "$inside" ]; then
+        kill -KILL "$inside" 2>/dev/null || true
+        wait "$inside" 2>/dev/null || true
+    fi
     if [ "${DORVANE_KEEP_ROOT:-}" = 1 ]; then
         echo "The root is kept in $root"
     else
@@ -77,6 +84,7 @@ cleanup() {
     fi
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT HUP
 tar -C "$root" -xf "$base"
 # As / is: apt's and man's own users read and write in it.
 chmod 755 "$root"
@@ -108,10 +116,12 @@ if [ $# -eq 0 ]; then
 fi
 
 # Everything runs in namespaces of its own: the mounts go with it, and so does
-# every process it started (X servers, Wine, sound servers), however it ends.
+# every process it started (X servers, Wine, sound servers), however it ends
+# (--kill-child: with unshare goes the namespace's first process, and with that
+# every other in it).
 export root cache qt_cache
 status=0
-unshare --mount --pid --fork --propagation private bash -euo pipefail -c '
+unshare --mount --pid --fork --kill-child --propagation private bash -euo pipefail -c '
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
     mount --rbind /dev "$root/dev"
@@ -126,7 +136,10 @@ unshare --mount --pid --fork --propagation private bash -euo pipefail -c '
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" \
         bash -c "cd /root/dorvane && exec \"\$@\"" fresh-root "$@"
-' fresh-root "$@" || status=$?
+' fresh-root "$@" &
+inside=$!
+wait "$inside" || status=$?
+inside=
 echo "== scripts/fresh-root.sh: $SECONDS s"
 exit "$status"
 exit
