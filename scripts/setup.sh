@@ -36,11 +36,14 @@ case "${1:-play}" in
     # session bus, and the speaker against a private sound server.
     bench) packages+=(libbenchmark-dev libx11-dev libxdamage-dev xvfb dbus-daemon pulseaudio) ;;
     # The web page: Emscripten, Python for the page's generator, fonttools' pyftsubset (brotli
-    # for WOFF2) to cut the page's faces down, and Chromium for its test; the notices read
+    # for WOFF2) to cut the page's faces down, and the three engines for its test: Chromium,
+    # Firefox, and WebKitGTK through its WebDriver with a bare browser of the test's own
+    # (python3-gi, WebKit's GObject bindings) on an X server of its own; the notices read
     # the SPDX licence list that reuse carries. A node from elsewhere may bring its own npm,
     # which Debian's npm conflicts with: each is installed only when missing.
     # The layout test shows the page on a machine with one face only, DejaVu (fonts-dejavu-core).
-    web) packages+=(emscripten python3 fonttools python3-fonttools python3-brotli chromium fonts-dejavu-core reuse)
+    web) packages+=(emscripten python3 fonttools python3-fonttools python3-brotli chromium fonts-dejavu-core reuse
+                    firefox-esr webkit2gtk-driver python3-gi gir1.2-webkit2-4.1 xvfb)
          command -v node >/dev/null || packages+=(nodejs)
          command -v npm >/dev/null || packages+=(npm) ;;
     # The game played under the Orca screen reader (tests/desktop/orca.sh).

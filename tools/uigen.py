@@ -357,10 +357,11 @@ def rule(selector, declarations, indent=""):
     return f"{indent}{selector} {{\n" + "".join(f"{indent}  {d};\n" for d in declarations) + f"{indent}}}\n"
 
 
-def column_rules(form, leaves):
+def column_rules(form, leaves, scope=""):
     """The same controls in one column, for a screen narrower than the window:
     the text box, the answer, the keypad in its own grid, the other buttons
-    side by side, then the rest of the form's column (the credit line)."""
+    side by side, then the rest of the form's column (the credit line).
+    scope goes before each selector."""
     text_boxes = [c for c in leaves if c.cls in TEXT_BOXES]
     labels = [c for c in leaves if c.cls == "QLabel"]
     keys = [c for c in leaves if KEY_NAME.fullmatch(c.name)]
@@ -410,13 +411,39 @@ def column_rules(form, leaves):
     form_decl = ["width: auto", "height: auto", "overflow: visible", "display: grid",
                  f"grid-template-columns: minmax(0, 1fr) repeat({width}, {COLUMN_KEY_PX}px) minmax(0, 1fr)",
                  f"gap: {COLUMN_GAP_PX}px", "padding: 8px", "box-sizing: border-box"]
-    out = [rule("#gameWindow", form_decl, "  "), rule("#gameWindow > *", ["position: static", "width: auto"], "  ")]
+    out = [rule(f"{scope}#gameWindow", form_decl, "  "), rule(f"{scope}#gameWindow > *", ["position: static", "width: auto"], "  ")]
     for c in leaves:
         size = max(COLUMN_TEXT_PX, c.font.pixels)
-        out.append(rule(f"#{c.name}", placed[c.name] + [f"font-size: {size}px"], "  "))
+        out.append(rule(f"{scope}#{c.name}", placed[c.name] + [f"font-size: {size}px"], "  "))
     # The error box reads as the column does.
-    out.append(rule("#ErrorBox", [f"font-size: {max(COLUMN_TEXT_PX, form.font.pixels)}px"], "  "))
+    out.append(rule(f"{scope}#ErrorBox", [f"font-size: {max(COLUMN_TEXT_PX, form.font.pixels)}px"], "  "))
     return "".join(out)
+
+
+# A screen shorter than this (a phone held sideways, a desktop at a high zoom) and not much
+# wider than the window gets the one column too: the window's controls would be too small to
+# touch and below the fold.
+SHORT_SCREEN_PX = 400
+SHORT_SCREEN_WIDE_PX = 900
+
+
+def column_css(form, leaves, width):
+    """Where the one column applies: a screen narrower than the window, a short screen not much
+    wider than it, and a visitor's text larger than the window's (dorvane.js marks the page)."""
+    narrow = f"(max-width: {width - 0.02}px)"
+    short = f"(max-height: {SHORT_SCREEN_PX - 0.02}px) and (max-width: {SHORT_SCREEN_WIDE_PX - 0.02}px)"
+    return ("/* Where the window is wider than the screen (a phone, a high zoom), or on a short screen\n"
+            "   not much wider than the window (a phone held sideways): one column. */\n"
+            f"@media {narrow}, {short} {{\n" + column_rules(form, leaves) + "}\n"
+            "/* A visitor's smallest text is at least the window's. */\n"
+            + column_rules(form, leaves, ':root[data-text="large"] '))
+
+
+def shipped(css):
+    """The stylesheet as a visitor gets it: its first comment (the licence) and no other, which
+    are for whoever reads the source."""
+    end = css.find("*/") + 2
+    return css[:end] + re.sub(r"\n?/\*.*?\*/", "", css[end:], flags=re.S)
 
 
 def face_rules(bundled):
@@ -472,9 +499,15 @@ def html_of(c, link):
     raise AssertionError(c.cls)
 
 
-CSP = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; "
-       "font-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none'; "
-       "form-action 'none'")
+# Every directive named is known to each engine (WebKit reports one it does not know, such as
+# manifest-src, as an error on every load): the page's own files by default, the manifest
+# among them, and nothing that it does not use.
+CSP = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; "
+       "font-src 'self'; connect-src 'self'; worker-src 'self'; object-src 'none'; frame-src 'none'; "
+       "media-src 'none'; base-uri 'none'; form-action 'none'")
+
+# What a browser without JavaScript shows above the window.
+NO_SCRIPT = "This game needs JavaScript, which is turned off in this browser. Turn it on to play."
 
 
 def page(form, controls, tab_order, links, faces, description, languages=()):
@@ -510,9 +543,9 @@ def page(form, controls, tab_order, links, faces, description, languages=()):
   <link rel="license" href="THIRD-PARTY-NOTICES.txt">
   <link rel="icon" href="icon-192.png">
   <link rel="stylesheet" href="dorvane.css">
-{preloads}  <link rel="preload" href="dorvane_web.wasm" as="fetch" type="application/wasm" crossorigin>
-</head>
+{preloads}</head>
 <body>
+  <noscript><p id="NoScript">{html.escape(NO_SCRIPT)}</p></noscript>
   <main id="gameWindow" aria-label="{title}">
     <h1 class="unseen">{title}</h1>
 {body}
@@ -599,8 +632,7 @@ def main():
            # The error box speaks in the window's font.
            + rule("#ErrorBox", form.font.css())
            + css_rules(leaves)
-           + f"/* Where the window is wider than the screen (a phone, a high zoom): one column. */\n"
-           + f"@media (max-width: {w - 0.02}px) {{\n" + column_rules(form, leaves) + "}\n")
+           + column_css(form, leaves, w))
     if args.controls:
         with open(args.controls, "w", encoding="utf-8") as f:
             json.dump(controls_json(controls, tab_order), f, indent=1, ensure_ascii=False)
@@ -616,7 +648,7 @@ def main():
     with open(f"{args.out}/index.html", "w", encoding="utf-8") as f:
         f.write(index)
     with open(f"{args.out}/dorvane.css", "w", encoding="utf-8") as f:
-        f.write(css)
+        f.write(shipped(css))
     if args.shown:
         for face in bundled["faces"]:
             with open(f"{args.shown}/shown-{face['weight']}.txt", "w", encoding="utf-8") as f:

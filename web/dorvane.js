@@ -6,9 +6,12 @@
 // digits, the text box, Solve.
 
 (() => {
-  // The game's WebAssembly (preloaded by the page) compiles from here on,
-  // while the glue and the page's set-up run.
-  const compiled = WebAssembly.compileStreaming(fetch('dorvane_web.wasm', { credentials: 'same-origin' }))
+  // The game's WebAssembly is fetched (once: a preload of it is not taken up
+  // by every engine's fetch) and compiles from here on,
+  // while the glue and the page's set-up run. A browser without WebAssembly
+  // (turned off, as on some locked-down phones) gets the page's word instead.
+  const runsWasm = typeof WebAssembly === 'object';
+  const compiled = runsWasm && WebAssembly.compileStreaming(fetch('dorvane_web.wasm', { credentials: 'same-origin' }))
     // A server that does not say application/wasm: compile from the bytes.
     .catch(() => fetch('dorvane_web.wasm').then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
 
@@ -55,17 +58,34 @@
     }
   };
   // Until they are in the text box takes no typing (below): the puzzle's lines are counted in the player's language.
-  const wordsIn = language === 'en' ? Promise.resolve()
-    : fetch(`lang/${language}.json`).then((response) => (response.ok ? response.json() : {}))
+  // Words that do not come (offline, before the page was stored in that language) leave it all English.
+  const wordsIn = language === 'en' ? Promise.resolve('en')
+    : fetch(`lang/${language}.json`).then((response) => (response.ok ? response.json() : Promise.reject()))
       .then((found) => {
         words = found;
         showWords();
-      }, () => {});
+        return language;
+      }, () => 'en');
 
   const memo = byId('textBox');
   const answer = byId('answerLine');
   const solveButton = byId('solveButton');
   const keys = Array.from({ length: 9 }, (_, n) => byId(`key${n + 1}`));
+
+  // A visitor whose smallest text is at least the window's gets the one
+  // column, where each text has room: a text asked for at 1 px comes out as
+  // high as one at the window's size (measured: not every engine's computed
+  // size shows the minimum).
+  const drawnHeight = (size) => {
+    const probe = document.createElement('span');
+    probe.style.cssText = `position: absolute; visibility: hidden; font-size: ${size}; line-height: normal`;
+    probe.textContent = 'x';
+    document.body.append(probe);
+    const height = probe.getBoundingClientRect().height;
+    probe.remove();
+    return height;
+  };
+  if (drawnHeight('1px') >= drawnHeight(getComputedStyle(byId('gameWindow')).fontSize) - 0.5) document.documentElement.dataset.text = 'large';
 
   // The game, once its WebAssembly is ready; until then what the player
   // clicks waits for it, in order. While a click waits the text box takes no
@@ -213,23 +233,55 @@
     answer.textContent = translate('Starting…');
   }, 1000);
 
-  // Without its WebAssembly the page cannot play: say so where the answer goes.
+  // Without its WebAssembly the page cannot play: say so where the answer
+  // goes, and let no control look playable.
   const failed = (error) => {
     clearTimeout(starting);
     answer.textContent = translate('The game could not start in this browser.');
+    for (const button of [...keys, solveButton, resetButton]) button.disabled = true;
     console.error(error);
   };
 
-  const started = createDorvane({
+  // After Solve the report's first line comes into view, in the text box and
+  // on the screen, where the report is longer than the box (a phone); where
+  // it fits, as in the window, nothing moves. The report starts after the
+  // puzzle's lines, which the page handed to the game at the start.
+  const showReport = () => {
+    if (memo.scrollHeight <= memo.clientHeight) return;
+    const puzzleLines = memo.defaultValue.split('\n').length - 1;
+    let at = 0;
+    for (let line = 0; line < puzzleLines && at >= 0; line += 1) at = memo.value.indexOf('\n', at) + 1;
+    if (at <= 0) return;
+    // Where that line stands in the box's text: a copy of the text before it, as wide as the box's.
+    const style = getComputedStyle(memo);
+    const copy = document.createElement('div');
+    for (const p of ['fontFamily', 'fontSize', 'fontWeight', 'lineHeight', 'letterSpacing', 'wordSpacing',
+      'whiteSpace', 'overflowWrap', 'wordBreak', 'tabSize']) copy.style[p] = style[p];
+    copy.style.position = 'absolute';
+    copy.style.visibility = 'hidden';
+    copy.style.width = `${memo.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight)}px`;
+    copy.textContent = memo.value.slice(0, at);
+    document.body.append(copy);
+    const top = copy.getBoundingClientRect().height;
+    copy.remove();
+    // The caret goes there too: an engine that brings the caret into view later keeps the line in view.
+    memo.setSelectionRange(at, at);
+    memo.scrollTop = top;
+    const line = memo.getBoundingClientRect().top + parseFloat(style.paddingTop) + top - memo.scrollTop;
+    const height = parseFloat(style.lineHeight) || parseFloat(style.fontSize) * 1.2;
+    if (line < 0 || line + height > innerHeight) window.scrollBy(0, line - Math.max(0, (innerHeight - height) / 2));
+  };
+
+  const started = !runsWasm ? Promise.reject(new Error('this browser runs no WebAssembly')) : createDorvane({
     view,
     instantiateWasm(imports, instantiated) {
       compiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => instantiated(instance), failed);
       return {}; // the exports come later, through instantiated
     },
-  }).then((module) => wordsIn.then(() => module)).then((module) => {
+  }).then((module) => wordsIn.then((inUse) => [module, inUse])).then(([module, inUse]) => {
     game = module;
     clearTimeout(starting);
-    withText(language, game._useLanguage);
+    withText(inUse, game._useLanguage);
     // The puzzle's lines are counted as the page brought them: what the
     // player typed before now is theirs, below or inside it.
     withMemo(game._startGame, memo.defaultValue);
@@ -244,8 +296,18 @@
   keys.forEach((key, n) => {
     key.addEventListener('click', whenReady(() => game._pressKey(n + 1)));
   });
-  solveButton.addEventListener('click', whenReady(() => withMemo(game._solveGame)));
-  byId('resetButton').addEventListener('click', whenReady(() => withMemo(game._resetGame)));
+  solveButton.addEventListener('click', whenReady(() => {
+    withMemo(game._solveGame);
+    showReport();
+  }));
+  resetButton.addEventListener('click', whenReady(() => withMemo(game._resetGame)));
+  // A clicked or tapped button takes the focus and shows its frame, as the
+  // window's does (some engines leave the focus where it was).
+  for (const button of [...keys, solveButton, resetButton]) {
+    button.addEventListener('click', () => {
+      if (!button.disabled && document.activeElement !== button) button.focus({ preventScroll: true });
+    });
+  }
   // The text box has the focus, as in the window (autofocus would lay the page out before its stylesheet).
   memo.focus();
   // The game's start gives the typing back.

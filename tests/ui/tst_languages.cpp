@@ -114,9 +114,51 @@ private slots:
         QCOMPARE(box.button, QCoreApplication::translate("QPlatformTheme", "OK"));
     }
 
+#ifndef Q_OS_WIN
+    void systemLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("lcAll");
+        QTest::addColumn<QString>("lcMessages");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("LANGUAGE first, under the C locale too") << "xx:de:fr" << "" << "" << "C" << "de";
+        QTest::newRow("LC_ALL before LANG") << "" << "fr_FR.UTF-8" << "" << "de_DE.UTF-8" << "fr";
+        QTest::newRow("LC_MESSAGES before LANG") << "" << "" << "pl_PL.UTF-8" << "ru_RU.UTF-8" << "pl";
+        QTest::newRow("LANG alone") << "" << "" << "" << "uk_UA.UTF-8" << "uk";
+        QTest::newRow("only the first locale set counts") << "" << "C.UTF-8" << "" << "de_DE.UTF-8" << "en";
+        QTest::newRow("none of the game's") << "ja" << "" << "" << "ko_KR.UTF-8" << "en";
+        QTest::newRow("nothing set") << "" << "" << "" << "" << "en";
+    }
+
+    // What the desktop asks for, as the game reads its environment.
+    void systemLanguages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, lcAll);
+        QFETCH(QString, lcMessages);
+        QFETCH(QString, lang);
+        QFETCH(QString, spoken);
+        const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+        const QString values[] = {language, lcAll, lcMessages, lang};
+        QByteArray before[4];
+        for (int n = 0; n < 4; ++n) {
+            before[n] = qgetenv(names[n]);
+            qputenv(names[n], values[n].toUtf8());
+        }
+        const QString used = dorvane::platform::useLanguage(dorvane::platform::systemLanguages());
+        for (int n = 0; n < 4; ++n)
+            qputenv(names[n], before[n]);
+        QCOMPARE(used, spoken);
+    }
+#endif
+
     // Qt's own words come in the player's language too (Debian's Qt translations).
     void qtSpeaksTheLanguage()
     {
+#ifdef Q_OS_WIN
+        QSKIP("The Windows folder carries no Qt translations: Qt's own words stay English there");
+#endif
         dorvane::platform::useLanguage({"de"});
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
         dorvane::platform::useLanguage({"xx"});

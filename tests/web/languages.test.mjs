@@ -8,6 +8,8 @@
 // Environment: as page.test.mjs.
 
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { launchChromium, pageReady, sharedTable } from './chromium.mjs';
 import { serve } from '../../web/serve.mjs';
@@ -34,14 +36,20 @@ after(async () => {
 });
 
 // A page of its own; the browser's languages are the given ones, when given.
-async function openPage(address, { viewport = { width: 800, height: 600 }, browserLanguages } = {}) {
+async function openPage(address, { viewport = { width: 800, height: 600 }, browserLanguages, withoutWords = false } = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   page.close = () => context.close();
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
-    if (message.type() === 'error') problems.push(`console: ${message.text()}`);
+    if (message.type() === 'error' && !(withoutWords && message.text().includes('net::ERR_FAILED'))) {
+      problems.push(`console: ${message.text()}`);
+    }
   });
+  if (withoutWords) {
+    await page.setRequestInterception(true);
+    page.on('request', (request) => (new URL(request.url()).pathname.startsWith('/lang/') ? request.abort() : request.continue()));
+  }
   if (browserLanguages) {
     await page.evaluateOnNewDocument((tags) => {
       Object.defineProperty(navigator, 'languages', { get: () => tags });
@@ -135,6 +143,20 @@ describe('the language the page speaks, from the browser\'s languages', () => {
       }
     }
   });
+});
+
+// Offline, say, before the page was ever shown in that language: all of it English, none of it half.
+test('where a language\'s words do not come, the page plays in English', async () => {
+  const page = await openPage(`${server.url}?lang=ru`, { withoutWords: true });
+  try {
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+    assert.equal(await page.$eval('#solveButton', (b) => b.textContent), 'Solve');
+    await click(page, '#solveButton');
+    const { value, puzzle } = await memo(page);
+    assert.equal(value, puzzle + readFileSync(join(process.env.DORVANE_TEST_DATA, 'solve-report.txt'), 'utf8'));
+  } finally {
+    await page.close();
+  }
 });
 
 // Each caption against its room (as layout.test.mjs measures the English).
