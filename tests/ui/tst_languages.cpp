@@ -24,15 +24,6 @@
 
 namespace {
 
-// The button showing the caption.
-QAbstractButton* captioned(QWidget* form, const QString& caption)
-{
-    for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
-        if (button->text() == caption)
-            return button;
-    qFatal("no button shows %s", qPrintable(caption));
-}
-
 // The error box's text and its button's caption, for an error that is no
 // standard exception escaping a sound.
 struct ErrorBoxSeen {
@@ -95,18 +86,18 @@ private slots:
         const QString puzzle = memo->toPlainText();
         QCOMPARE(puzzle.section('\n', 0, 0), firstLine);
         QCOMPARE(gamewindow::answerLabel(form.get())->text(), gamewindow::resetAnswer);
-        QTest::mouseClick(captioned(form.get(), resetCaption), Qt::LeftButton);
+        QTest::mouseClick(gamewindow::buttonShowing(form.get(), resetCaption), Qt::LeftButton);
         QTRY_COMPARE(spoken(), resetSpoken);
         click("8245");
         QCOMPARE(gamewindow::answerLabel(form.get())->text(), QString("729 - 546 = 183"));
         QTRY_COMPARE(spoken(), holdsSpoken);
         QCOMPARE(sounds, QStringList({"balloon.wav", "tada.wav"}));
-        QAbstractButton* solve = captioned(form.get(), solveCaption);
+        QAbstractButton* solve = gamewindow::buttonShowing(form.get(), solveCaption);
         QTest::mouseClick(solve, Qt::LeftButton);
         QCOMPARE(memo->toPlainText(), puzzle + report);
         QVERIFY(!solve->isEnabled());
         QTRY_COMPARE(spoken(), solveSpoken);
-        QTest::mouseClick(captioned(form.get(), resetCaption), Qt::LeftButton);
+        QTest::mouseClick(gamewindow::buttonShowing(form.get(), resetCaption), Qt::LeftButton);
         QCOMPARE(memo->toPlainText(), puzzle);
         const ErrorBoxSeen box = errorBoxForUnnamedError();
         QCOMPARE(box.text, unknownError);
@@ -193,7 +184,7 @@ private slots:
         QTRY_VERIFY(!spoken().isEmpty());
         look("after an exchange");
         const QString solveCaption = QString::fromStdString(dorvane::translate("Solve"));
-        QTest::mouseClick(captioned(form.get(), solveCaption), Qt::LeftButton);
+        QTest::mouseClick(gamewindow::buttonShowing(form.get(), solveCaption), Qt::LeftButton);
         QTRY_VERIFY(spoken().contains("1296"));
         look("after Solve");
         seen.append({"the error box", errorBoxForUnnamedError().text});
