@@ -17,6 +17,8 @@
 # it is named by what went into it. Nothing else comes from this machine.
 # DORVANE_KEEP_ROOT=1 leaves the root in place afterwards, to look into.
 set -euo pipefail
+# Read whole before it runs: the checkout may change while it does.
+{
 cd "$(dirname "$0")/.."
 checkout="$PWD"
 
@@ -67,7 +69,14 @@ EOF
 fi
 
 root=$(mktemp -d /var/tmp/dorvane-root.XXXXXX)
+inside=
 cleanup() {
+    # What runs inside goes first: the root is not taken from under it. (unshare
+    # ignores TERM while it waits: KILL ends it, and its namespace with it.)
+    if [ -n "$inside" ]; then
+        kill -KILL "$inside" 2>/dev/null || true
+        wait "$inside" 2>/dev/null || true
+    fi
     if [ "${DORVANE_KEEP_ROOT:-}" = 1 ]; then
         echo "The root is kept in $root"
     else
@@ -75,6 +84,7 @@ cleanup() {
     fi
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT HUP
 tar -C "$root" -xf "$base"
 # As / is: apt's and man's own users read and write in it.
 chmod 755 "$root"
@@ -89,7 +99,7 @@ awk -v folder="$root/usr/local/share/ca-certificates" '
         else if (!(certificate in known)) printf "%s", certificate > (folder "/network-" ++n ".crt")
     }' "$root/etc/ssl/certs/ca-certificates.crt" /etc/ssl/certs/ca-certificates.crt
 if ls "$root"/usr/local/share/ca-certificates/network-*.crt >/dev/null 2>&1; then
-    chroot "$root" update-ca-certificates >/dev/null
+    chroot "$root" update-ca-certificates >/dev/null 2>&1
 fi
 
 # The checkout as it is, with its history (the licence check and the release read
@@ -101,14 +111,17 @@ git -C "$checkout" ls-files -z --cached --others --exclude-standard |
 git -C "$checkout" ls-files -z --deleted | (cd "$root/root/dorvane" && xargs -0 -r rm -f --)
 
 if [ $# -eq 0 ]; then
-    set -- bash -c 'tests/desktop/first-play.sh && ./scripts/test.sh && ./scripts/test-distributor.sh'
+    set -- bash -c 'for step in tests/desktop/first-play.sh ./scripts/test.sh ./scripts/test-distributor.sh; do
+                        start=$SECONDS; $step || exit; echo "== $step: $((SECONDS - start)) s"; done'
 fi
 
 # Everything runs in namespaces of its own: the mounts go with it, and so does
-# every process it started (X servers, Wine, sound servers), however it ends.
+# every process it started (X servers, Wine, sound servers), however it ends
+# (--kill-child: with unshare goes the namespace's first process, and with that
+# every other in it).
 export root cache qt_cache
 status=0
-unshare --mount --pid --fork --propagation private bash -euo pipefail -c '
+unshare --mount --pid --fork --kill-child --propagation private bash -euo pipefail -c '
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
     mount --rbind /dev "$root/dev"
@@ -123,5 +136,11 @@ unshare --mount --pid --fork --propagation private bash -euo pipefail -c '
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" \
         bash -c "cd /root/dorvane && exec \"\$@\"" fresh-root "$@"
-' fresh-root "$@" || status=$?
+' fresh-root "$@" &
+inside=$!
+wait "$inside" || status=$?
+inside=
+echo "== scripts/fresh-root.sh: $SECONDS s"
 exit "$status"
+exit
+}

@@ -9,8 +9,10 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh test
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Uncommitted changes too, when there are any.
-tree=$(git stash create)
+# Uncommitted changes too, when there are any: a stash of them (which needs a name, a
+# new machine's git has none, and an index that knows the files as they are now).
+git update-index -q --refresh || true
+tree=$(git -c user.name=Dorvane -c user.email=dorvane@localhost stash create)
 git archive --format=tar "${tree:-HEAD}" | tar -C "$work" -xf -
 cd "$work"
 echo "== A distributor's build in $work/build"

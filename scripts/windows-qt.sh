@@ -10,6 +10,8 @@
 #        DORVANE_QT_SOURCE=qt/source scripts/windows-qt.sh  (from the Debian source
 #            package in that folder, as a release's source archive has it, not apt)
 set -euo pipefail
+# Read whole before it runs: the checkout may change while it does.
+{
 root="$(cd "$(dirname "$0")/.." && pwd)"
 toolchain="$root/cmake/windows-x86_64.cmake"
 jobs="${JOBS:-$(nproc)}"
@@ -22,6 +24,9 @@ settings=(
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DFEATURE_icu=OFF
     -DFEATURE_jpeg=OFF -DFEATURE_zstd=OFF -DFEATURE_glib=OFF
+    # The game looks up no file types; and the database Qt would carry is gzipped with
+    # the time of the build in it.
+    -DFEATURE_mimetype_database=OFF
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
     -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
     -DFEATURE_system_doubleconversion=OFF
@@ -138,3 +143,5 @@ cp "$work"/qt6-base_* "$record/source/"
 python3 "$root/tools/qtrecord.py" "$source_dir" "$work/build" "$record" >&2
 touch "$record/.complete"
 echo "$prefix"
+exit
+}

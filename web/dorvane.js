@@ -85,7 +85,10 @@
     probe.remove();
     return height;
   };
-  if (drawnHeight('1px') >= drawnHeight(getComputedStyle(byId('gameWindow')).fontSize) - 0.5) document.documentElement.dataset.text = 'large';
+  // Measured once the page is laid out anyway, not in the first script's turn.
+  requestAnimationFrame(() => {
+    if (drawnHeight('1px') >= drawnHeight(getComputedStyle(byId('gameWindow')).fontSize) - 0.5) document.documentElement.dataset.text = 'large';
+  });
 
   // The game, once its WebAssembly is ready; until then what the player
   // clicks waits for it, in order. While a click waits the text box takes no

@@ -15,18 +15,31 @@ failures=0
 # the build folder, linted in a copy of their own.
 own=$(mktemp -d)
 trap 'rm -rf "$own"' EXIT
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git ls-files -z --cached --others --exclude-standard
-else
-    git init -q --bare "$own/.index"
-    git --git-dir="$own/.index" --work-tree=. ls-files -z --others --exclude-standard
-fi | if [ -n "$build" ] && [ "${build#"$PWD"/}" != "$build" ]; then
-    grep -zv "^${build#"$PWD"/}/"
-else
-    cat
-fi | while IFS= read -r -d '' f; do [ -f "$f" ] && printf '%s\0' "$f"; done |
-    tar --null --no-recursion -T - -cf - | tar -C "$own" --one-top-level=source -xf -
-rm -rf "$own/.index"
+listed() {
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git ls-files -z --cached --others --exclude-standard
+    else
+        git init -q --bare "$own/.index"
+        git --git-dir="$own/.index" --work-tree=. ls-files -z --others --exclude-standard
+    fi
+}
+inside=
+if [ -n "$build" ] && [ "${build#"$PWD"/}" != "$build" ]; then
+    inside=${build#"$PWD"/}/
+fi
+listed | while IFS= read -r -d '' f; do
+    # What is listed but gone (deleted, not yet committed) has nothing to lint.
+    if [ -f "$f" ] && { [ -z "$inside" ] || [ "${f#"$inside"}" = "$f" ]; }; then
+        printf '%s\0' "$f"
+    fi
+done >"$own/files"
+mkdir "$own/source"
+if ! copied=$(tar --null --no-recursion -T "$own/files" -cf - 2>&1 >"$own/files.tar") ||
+   ! tar -C "$own/source" -xf "$own/files.tar"; then
+    echo "FAIL: the project's files could not be copied to be linted: $copied"
+    exit 1
+fi
+rm -rf "$own/.index" "$own/files.tar"
 if ! out=$(cd "$own/source" && reuse lint 2>&1); then
     echo "$out" | sed -n '/^# /,$p' | sed "s|$own/source/||"
     echo "FAIL: reuse lint (a new file: reuse annotate --copyright 'Dorvane Games' --license MIT FILE)"
