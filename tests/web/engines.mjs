@@ -230,7 +230,7 @@ async function launchWebKit({ zoom = 1, privately = false, minimumFontSize, wasm
       await use();
       await call('POST', at('/window/rect'), { width, height });
       const problems = [];
-      const skip = consoleText.length;
+      let read = consoleText.length; // how far this page has read the console
       const evaluate = async (fn, ...args) => {
         await use();
         const body = typeof fn === 'function' ? `return (${fn}).apply(null, args);` : fn;
@@ -253,9 +253,13 @@ async function launchWebKit({ zoom = 1, privately = false, minimumFontSize, wasm
       return {
         problems: new Proxy(problems, {
           get(target, property) {
-            // The console's errors since this page opened, read when asked.
-            const lines = consoleText.slice(skip).split('\n');
-            target.splice(0, target.length, ...lines.filter((line) => /CONSOLE .*ERROR /.test(line)).map((line) => `console: ${line}`));
+            // The console's errors since this page opened, whole lines, read when asked.
+            const end = consoleText.lastIndexOf('\n') + 1;
+            if (end > read) {
+              const lines = consoleText.slice(read, end).split('\n');
+              target.push(...lines.filter((line) => /CONSOLE .*ERROR /.test(line)).map((line) => `console: ${line}`));
+              read = end;
+            }
             return Reflect.get(target, property);
           },
         }),
