@@ -144,16 +144,35 @@ private slots:
     }
 #endif
 
-    // Qt's own words come in the player's language too (Debian's Qt translations).
+    // Qt's own words come in each of the game's languages too: Debian's Qt
+    // translations, on Windows the ones the game carries beside itself.
+    void qtSpeaksTheLanguage_data() { shareddata::languageRows(); }
+
     void qtSpeaksTheLanguage()
     {
-#ifdef Q_OS_WIN
-        QSKIP("The Windows folder carries no Qt translations: Qt's own words stay English there");
-#endif
-        dorvane::platform::useLanguage({"de"});
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
+        QFETCH(QString, language);
+        QCOMPARE(dorvane::platform::useLanguage({language.toStdString()}), language);
+        const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        QVERIFY2(!cancel.isEmpty() && cancel != QLatin1String("Cancel"), qPrintable(cancel));
         dorvane::platform::useLanguage({"xx"});
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
+    }
+
+    // The error box's button is Qt's: Spanish has a word of its own for it.
+    void errorBoxButtonInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Spanish") << "es" << "Aceptar";
+        QTest::newRow("none of the game's") << "xx" << "OK";
+    }
+
+    void errorBoxButtonInTheLanguage()
+    {
+        QFETCH(QString, language);
+        dorvane::platform::useLanguage({language.toStdString()});
+        QVERIFY(openWindow());
+        QTEST(errorBoxForUnnamedError().button, "button");
     }
 
     // In the pseudo-language every letter of the catalogue's words is
