@@ -16,9 +16,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
-#include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -139,8 +140,7 @@ std::string spokenFor(const dorvane::Answer& answer)
     return answer.text + (answer.holds ? ". The equation holds." : ". The equation does not hold.");
 }
 
-} // namespace
-
+// The languages as the table lists them, as the play takes them.
 std::vector<std::string> tags(const QStringList& wanted)
 {
     std::vector<std::string> out;
@@ -148,6 +148,8 @@ std::vector<std::string> tags(const QStringList& wanted)
         out.push_back(tag.toStdString());
     return out;
 }
+
+} // namespace
 
 class PlayTest : public QObject {
     Q_OBJECT
