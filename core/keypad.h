@@ -6,7 +6,7 @@
 
 namespace dorvane {
 
-// The digit slot i holds at the start: 7 8 9 / 4 5 6 / 1 2 3.
+// The digit a slot holds at the start: 7 8 9 / 4 5 6 / 1 2 3.
 constexpr int startDigit(int slot)
 {
     return slot <= 3 ? slot + 6 : slot <= 6 ? slot : slot - 6;
