@@ -13,6 +13,50 @@ install(FILES ${qt_bin_dir}/Qt6Core.dll ${qt_bin_dir}/Qt6Gui.dll ${qt_bin_dir}/Q
 install(FILES ${qt_prefix}/plugins/platforms/qwindows.dll DESTINATION platforms)
 install(FILES ${qt_prefix}/plugins/styles/qwindowsvistastyle.dll DESTINATION styles)
 
+# Qt's own words (its buttons' and messages' captions) in each of the game's
+# languages: Debian's translations of this Qt version, in translations/ as
+# Qt lays them out; the game looks there, beside itself.
+find_path(DORVANE_QT_TRANSLATIONS qtbase_de.qm PATHS /usr/share/qt6/translations
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+execute_process(COMMAND dpkg-query -W -f=\${Version} qt6-translations-l10n
+                OUTPUT_VARIABLE qt_translations_version COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX REPLACE "^([0-9]+:)?([0-9.]+).*" "\\2" qt_translations_version "${qt_translations_version}")
+if(NOT qt_translations_version VERSION_EQUAL Qt6Core_VERSION)
+    message(FATAL_ERROR "Qt's translations (qt6-translations-l10n ${qt_translations_version}) are not of "
+                        "the Windows Qt's version, ${Qt6Core_VERSION}")
+endif()
+set(qt_translation_files)
+foreach(language IN LISTS DORVANE_LANGUAGES)
+    set(file ${DORVANE_QT_TRANSLATIONS}/qtbase_${language}.qm)
+    if(NOT EXISTS ${file})
+        message(FATAL_ERROR "Qt has no translation of its own words into ${language}: no ${file}")
+    endif()
+    list(APPEND qt_translation_files ${file})
+endforeach()
+install(FILES ${qt_translation_files} DESTINATION translations)
+set(DORVANE_QT_TRANSLATION_FILES ${qt_translation_files} CACHE INTERNAL "Qt's translations the Windows game carries")
+
+# dorvane_qt_translations(TARGET): the same words beside TARGET in the build,
+# so that it speaks them as the installed game does. One copy a folder.
+function(dorvane_qt_translations target)
+    get_target_property(folder ${target} RUNTIME_OUTPUT_DIRECTORY)
+    if(NOT folder)
+        get_target_property(folder ${target} BINARY_DIR)
+    endif()
+    string(MAKE_C_IDENTIFIER "${folder}" id)
+    if(NOT TARGET qt_translations_${id})
+        set(staged ${DORVANE_QT_TRANSLATION_FILES})
+        list(TRANSFORM staged REPLACE ".*/" "${folder}/translations/")
+        add_custom_command(OUTPUT ${staged}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}/translations
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${DORVANE_QT_TRANSLATION_FILES} ${folder}/translations/
+            DEPENDS ${DORVANE_QT_TRANSLATION_FILES} VERBATIM)
+        add_custom_target(qt_translations_${id} DEPENDS ${staged})
+    endif()
+    add_dependencies(${target} qt_translations_${id})
+endfunction()
+dorvane_qt_translations(dorvane)
+
 # The compiler's run-time libraries.
 set(DORVANE_MINGW_RUNTIME)
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)

@@ -6,6 +6,8 @@
 #include "sounds.h"
 #include "words.h"
 
+#include <utility>
+
 namespace dorvane {
 
 namespace {
@@ -62,12 +64,13 @@ void Play::pressKey(int slot)
 {
     if (slot < 1 || slot > Keypad::slotCount)
         return;
+    // Only a Reset moves the keys between the two presses, and it forgets
+    // the first: its slot still holds the key pressed.
     if (firstKey == 0) {
-        firstKey = keys.digit(slot);
+        firstKey = slot;
         return;
     }
-    const int first = keys.slotOf(firstKey);
-    firstKey = 0;
+    const int first = std::exchange(firstKey, 0);
     keys.swapKeys(slot, first);
     int top, middle, bottom;
     const bool holds = keys.checkEquation(top, middle, bottom);

@@ -78,7 +78,7 @@ public:
 private:
     PlayView& view;
     Keypad keys;
-    int firstKey = 0; // the digit of the first key of a pending exchange; 0: none
+    int firstKey = 0; // the slot of the first key of a pending exchange; 0: none
     int introLines = 0;
 };
 

@@ -5,9 +5,7 @@
 #include "words.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 #include <utility>
@@ -31,17 +29,10 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-QTranslator*& catalogue()
-{
-    static QTranslator* installed = nullptr;
-    return installed;
-}
-
-QTranslator*& qtWords()
-{
-    static QTranslator* installed = nullptr;
-    return installed;
-}
+// Installed once, for the game's whole run.
+QTranslator* catalogueWords = nullptr;
+// Qt's words for the language in use; none for English.
+QTranslator* qtWords = nullptr;
 
 // Qt's own words: beside the game where it carries them (Windows), else
 // where this Qt keeps its translations (Debian's qt6-translations-l10n).
@@ -60,19 +51,19 @@ bool loadQtWords(QTranslator& translator, const QString& language)
 QString useLanguage(const std::vector<std::string>& wanted)
 {
     const QString language = QString::fromUtf8(dorvane::useLanguage(wanted));
-    if (QTranslator* old = std::exchange(qtWords(), nullptr)) {
+    if (QTranslator* old = std::exchange(qtWords, nullptr)) {
         QCoreApplication::removeTranslator(old);
         delete old;
     }
-    if (!catalogue()) {
-        catalogue() = new CatalogueTranslator(QCoreApplication::instance());
-        QCoreApplication::installTranslator(catalogue());
+    if (!catalogueWords) {
+        catalogueWords = new CatalogueTranslator(QCoreApplication::instance());
+        QCoreApplication::installTranslator(catalogueWords);
     }
     if (language != QLatin1String("en")) {
         auto* translator = new QTranslator(QCoreApplication::instance());
         if (loadQtWords(*translator, language)) {
             QCoreApplication::installTranslator(translator);
-            qtWords() = translator;
+            qtWords = translator;
         } else {
             delete translator;
         }

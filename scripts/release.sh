@@ -117,19 +117,46 @@ To relink the game with a Qt of your own (changed or not), build it the same way
 and put its DLLs in place of those in the game's folder, or build the game against
 it (docs/DEVELOPING.md, "Building for Windows").
 EOF
+# What else the Windows folder carries from Debian under a licence that asks
+# for its source (Qt's translations, under the GPL): each Debian source
+# package, as its notice names it, in the folder the notice says.
+unzip -q "dist/dorvane-$version-win64.zip" -d "$stage/zip"
+python3 tools/notices.py json windows "$stage/zip/dorvane-$version-win64" --qt-record "$qt_record" >"$stage/windows.json"
+python3 - "$stage/windows.json" >"$stage/debian-sources.txt" <<'EOF'
+import json, sys
+with open(sys.argv[1], encoding="utf-8") as f:
+    for c in json.load(f)["components"]:
+        if c.get("source_package"):
+            print(c["source_package"]["name"], c["source_package"]["version"], c["source_package"]["folder"], c["name"])
+EOF
+while read -r package package_version folder _; do
+    mkdir -p "$src/$folder"
+    (cd "$src/$folder" && apt-get source -q --download-only "$package=$package_version" </dev/null >/dev/null)
+    ls "$src/$folder"/*.dsc >/dev/null || { echo "apt-get source brought no $package $package_version" >&2; exit 1; }
+    cat >>"$src/qt/README.txt" <<EOF
+${folder#qt/}/ holds Debian's $package source package, $package_version, the source of
+what the game's folder carries from it (dpkg-source -x ${folder#qt/}/*.dsc unpacks it).
+EOF
+done <"$stage/debian-sources.txt"
 pack "dist/dorvane-$version-source.tar.xz" "$stage" "dorvane-$version"
 
 echo "== the SBOM"
-unzip -q "dist/dorvane-$version-win64.zip" -d "$stage/zip"
-python3 tools/notices.py json windows "$stage/zip/dorvane-$version-win64" --qt-record "$qt_record" >"$stage/windows.json"
 python3 tools/notices.py json web build/release-emscripten/site \
     --link-trace build/release-emscripten/web/dorvane_web.linked.txt >"$stage/web.json"
 qt_source=$(sed -n 's/^Version: //p' "$qt_record"/source/*.dsc)
-cat >"$stage/source.json" <<EOF
-{"components": [{"id": "qt6-base-source", "name": "qt6-base, Debian's source package of Qt Base",
-  "version": "$qt_source", "license": "NOASSERTION", "copyright": "NOASSERTION", "extracted": {},
-  "files": ["dorvane-$version/qt/source/"], "licence_files": [], "supplier": "Organization: Debian",
-  "source": "Debian source package qt6-base $qt_source"}]}
+python3 - "$qt_source" "dorvane-$version" "$stage/debian-sources.txt" >"$stage/source.json" <<'EOF'
+import json, sys
+qt_source, top, listed = sys.argv[1:]
+def source(name, version, folder, what):
+    return {"id": f"{name}-source", "name": f"{name}, Debian's source package of {what}", "version": version,
+            "license": "NOASSERTION", "copyright": "NOASSERTION", "extracted": {}, "files": [f"{top}/{folder}/"],
+            "licence_files": [], "supplier": "Organization: Debian", "source": f"Debian source package {name} {version}"}
+components = [source("qt6-base", qt_source, "qt/source", "Qt Base")]
+with open(listed, encoding="utf-8") as f:
+    for line in f:
+        name, version, folder, what = line.rstrip("\n").split(" ", 3)
+        components.append(source(name, version, folder, what))
+json.dump({"components": components}, sys.stdout)
 EOF
 address=$(cached DORVANE_WEB_ADDRESS build/release-package)
 sbom=dist/dorvane-$version.spdx.json

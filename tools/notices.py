@@ -24,6 +24,7 @@ import re
 import shutil
 import subprocess
 import sys
+import textwrap
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(HERE)
@@ -96,7 +97,9 @@ def dep5_text(paragraphs, chosen):
     for paragraph in chosen:
         out.append("\n".join(f"{k}: {v}" for k, v in paragraph.items()))
         first = paragraph.get("License", "").split("\n")[0]
-        names.update(re.split(r"\s+(?:or|and|with)\s+|,\s*", first))
+        # A licence with an exception has its text under both names, the exception's with it.
+        for term in re.split(r"\s+(?:or|and)\s+|,\s*", first):
+            names.update({term.strip("() "), re.split(r"\s+with\s+", term)[0].strip("() ")})
     for paragraph in paragraphs:
         if "Files" not in paragraph and "License" in paragraph:
             if paragraph["License"].split("\n")[0].strip() in names:
@@ -170,9 +173,10 @@ def spdx_expression(text, names):
 
 def common_licences(text):
     """The full texts that Debian's copyright files refer to."""
+    # A path may end its sentence: the full stop is not the name's.
+    named = {name.rstrip(".") for name in re.findall(r"/usr/share/common-licenses/([A-Za-z0-9.+-]+)", text)}
     return {f"{name}.txt": read(f"/usr/share/common-licenses/{name}")
-            for name in sorted(set(re.findall(r"/usr/share/common-licenses/([A-Za-z0-9.+-]+)", text)))
-            if os.path.isfile(f"/usr/share/common-licenses/{name}")}
+            for name in sorted(named) if os.path.isfile(f"/usr/share/common-licenses/{name}")}
 
 
 def component(cid, name, version, licence, copyright, files, texts, supplier, source=None):
@@ -180,7 +184,23 @@ def component(cid, name, version, licence, copyright, files, texts, supplier, so
             "files": sorted(files), "texts": texts, "supplier": supplier, "source": source}
 
 
-def debian_components(rules, present, names):
+def package_files(package):
+    """The files a Debian package installed, by name: their MD5 sums as dpkg keeps them."""
+    path = subprocess.run(["dpkg-query", "--control-path", package, "md5sums"], check=True,
+                          capture_output=True, text=True).stdout.strip()
+    sums = {}
+    for line in read(path).splitlines():
+        digest, _, name = line.partition("  ")
+        sums.setdefault(os.path.basename(name), set()).add(digest)
+    return sums
+
+
+def md5(path):
+    with open(path, "rb") as f:
+        return hashlib.md5(f.read()).hexdigest()
+
+
+def debian_components(rules, present, names, root):
     out = []
     for rule in rules:
         patterns = list(rule["files"])
@@ -193,6 +213,12 @@ def debian_components(rules, present, names):
         if not files:
             continue
         package = rule["package"]
+        if rule.get("from_package"):
+            # Only what the package holds, unchanged, is under its notice.
+            installed = package_files(package)
+            files = [f for f in files if md5(os.path.join(root, f)) in installed.get(os.path.basename(f), ())]
+            if not files:
+                continue
         copyright_path = f"/usr/share/doc/{package}/copyright"
         text = read(copyright_path)
         if rule.get("dep5"):
@@ -203,8 +229,19 @@ def debian_components(rules, present, names):
         texts = {f"{package}-copyright.txt": text}
         texts.update(common_licences(text))
         version = debian_version(package)
-        out.append(component(rule["id"], rule["name"], version, licence, copyright, files,
-                             texts, "Organization: Debian", f"Debian package {package} {version}"))
+        source = f"Debian package {package} {version}"
+        if rule.get("source_folder"):
+            source_package, source_version = subprocess.run(
+                ["dpkg-query", "-W", "-f=${source:Package} ${source:Version}", package], check=True,
+                capture_output=True, text=True).stdout.split()
+            source = (f"Debian source package {source_package} {source_version}, in the source archive's "
+                      f"{rule['source_folder']}/")
+        found = component(rule["id"], rule["name"], version, licence, copyright, files,
+                          texts, "Organization: Debian", source)
+        if rule.get("source_folder"):
+            found["source_package"] = {"name": source_package, "version": source_version,
+                                       "folder": rule["source_folder"]}
+        out.append(found)
     return out
 
 
@@ -221,7 +258,7 @@ def qt_entries(record):
             yield rel, entry
 
 
-def windows_components(present, data, record):
+def windows_components(present, data, record, root):
     names = data["licence_names"]
     with open(os.path.join(record, "built-files.json"), encoding="utf-8") as f:
         built = json.load(f)
@@ -267,12 +304,12 @@ def windows_components(present, data, record):
         out.append(component(f"qt-{entry['Id']}", f"{entry['Name']} (in Qt)", entry.get("Version"), licence,
                              entry.get("Copyright", ""), dlls, texts, "Organization: The Qt Company",
                              f"Debian source package qt6-base {deb_version}, {rel}"))
-    out += debian_components(data["windows"]["debian"], present, names)
+    out += debian_components(data["windows"]["debian"], present, names, root)
     return out
 
 
 # The web site: the Emscripten run-time, from the link's trace.
-def web_components(present, data, trace):
+def web_components(present, data, trace, root):
     names = data["licence_names"]
     em = data["web"]["emscripten"]
     copyright_path = f"/usr/share/doc/{em['package']}/copyright"
@@ -322,7 +359,7 @@ def web_components(present, data, trace):
         out.append(component(cid, f"{name} (Emscripten {version.split('~')[0]})", version, licence,
                              copyright, files, texts,
                              "Organization: Debian", f"Debian package {em['package']} {version}"))
-    out += debian_components(data["web"]["debian"], present, names)
+    out += debian_components(data["web"]["debian"], present, names, root)
     return out
 
 
@@ -331,9 +368,9 @@ def work_out(kind, root, args):
     present = [f for f in files_of(root)]
     own_patterns = data[kind]["own"]
     if kind == "windows":
-        found = windows_components(present, data, args.qt_record)
+        found = windows_components(present, data, args.qt_record, root)
     else:
-        found = web_components(present, data, args.link_trace)
+        found = web_components(present, data, args.link_trace, root)
     covered = {f for c in found for f in c["files"]}
     own_files = [f for f in present if matches(f, own_patterns)]
     # A server's compressed copy of a file is that file.
@@ -375,7 +412,13 @@ def notices_text(kind, data, components, source_archive):
                   f"The corresponding source is {source_archive}, published with this release: it holds",
                   "the game's source, the exact Debian qt6-base source package that was built",
                   "(qt/source/), the configure options (qt/configure-options.txt) and the script that",
-                  "built it (scripts/windows-qt.sh, with cmake/windows-x86_64.cmake).", ""]
+                  "built it (scripts/windows-qt.sh, with cmake/windows-x86_64.cmake)."]
+        for c in components:
+            if c.get("source_package"):
+                s = c["source_package"]
+                lines += textwrap.wrap(f"It also holds the Debian {s['name']} source package ({s['folder']}/), "
+                                       f"the source of {c['name']}.", 95)
+        lines.append("")
     else:
         lines += [f"The game's source is {source_archive}, published with this release.", ""]
     for c in components:

@@ -21,8 +21,9 @@ MemoLines::~MemoLines()
 {
     if (!adding.isNull())
         adding.endEditBlock();
-    // A report is final, as a trim is: undo in the text box cannot take it
-    // away behind the back of Solve, which stays disabled until Reset.
+    // Undo comes back for the player's own typing, with none of the game's
+    // edits in it: it cannot take a report away behind the back of Solve,
+    // which stays disabled until Reset.
     if (editing)
         memo->document()->setUndoRedoEnabled(true);
 }

@@ -85,7 +85,10 @@
     probe.remove();
     return height;
   };
-  if (drawnHeight('1px') >= drawnHeight(getComputedStyle(byId('gameWindow')).fontSize) - 0.5) document.documentElement.dataset.text = 'large';
+  // Measured once the page is laid out anyway, not in the first script's turn.
+  requestAnimationFrame(() => {
+    if (drawnHeight('1px') >= drawnHeight(getComputedStyle(byId('gameWindow')).fontSize) - 0.5) document.documentElement.dataset.text = 'large';
+  });
 
   // The game, once its WebAssembly is ready; until then what the player
   // clicks waits for it, in order. While a click waits the text box takes no
@@ -239,6 +242,7 @@
     clearTimeout(starting);
     answer.textContent = translate('The game could not start in this browser.');
     for (const button of [...keys, solveButton, resetButton]) button.disabled = true;
+    root.dataset.state = 'failed';
     console.error(error);
   };
 
@@ -255,8 +259,9 @@
     // Where that line stands in the box's text: a copy of the text before it, as wide as the box's.
     const style = getComputedStyle(memo);
     const copy = document.createElement('div');
-    for (const p of ['fontFamily', 'fontSize', 'fontWeight', 'lineHeight', 'letterSpacing', 'wordSpacing',
-      'whiteSpace', 'overflowWrap', 'wordBreak', 'tabSize']) copy.style[p] = style[p];
+    for (const p of ['fontFamily', 'fontSize', 'lineHeight', 'letterSpacing', 'wordSpacing', 'whiteSpace', 'overflowWrap']) {
+      copy.style[p] = style[p];
+    }
     copy.style.position = 'absolute';
     copy.style.visibility = 'hidden';
     copy.style.width = `${memo.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight)}px`;
@@ -268,7 +273,7 @@
     memo.setSelectionRange(at, at);
     memo.scrollTop = top;
     const line = memo.getBoundingClientRect().top + parseFloat(style.paddingTop) + top - memo.scrollTop;
-    const height = parseFloat(style.lineHeight) || parseFloat(style.fontSize) * 1.2;
+    const height = parseFloat(style.lineHeight);
     if (line < 0 || line + height > innerHeight) window.scrollBy(0, line - Math.max(0, (innerHeight - height) / 2));
   };
 

@@ -38,10 +38,11 @@ const QString defaultSound = QString::fromLatin1(dorvane::sounds::fallback);
 // sound, and a sound that has waited that long for one is too late to play.
 constexpr auto patience = std::chrono::seconds(2);
 
-// A sound as the server takes it: its format and its samples.
+// Every sound is the core's: 16-bit samples, one channel, at its rate.
+constexpr pa_sample_spec soundFormat{PA_SAMPLE_S16NE, uint32_t(dorvane::sounds::rate), 1};
+
 struct Sound {
     QByteArray name;
-    pa_sample_spec format{};
     QByteArray samples;
 };
 
@@ -114,7 +115,6 @@ private:
             const std::vector<int16_t> samples = dorvane::sounds::render16(name);
             Sound sound;
             sound.name = QByteArray(name.data(), qsizetype(name.size()));
-            sound.format = {PA_SAMPLE_S16NE, uint32_t(dorvane::sounds::rate), 1};
             sound.samples = QByteArray(reinterpret_cast<const char*>(samples.data()),
                                        qsizetype(samples.size() * sizeof samples[0]));
             sounds.emplace(QString::fromLatin1(name), std::move(sound));
@@ -129,6 +129,7 @@ private:
             found = sounds.find(defaultSound);
         return found == sounds.end() ? nullptr : &found->second;
     }
+
     static void rung(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self)
     {
         auto* speaker = static_cast<Speaker*>(self);
@@ -210,7 +211,7 @@ private:
         stopStream();
         pa_proplist* properties = pa_proplist_new();
         pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "event");
-        stream = pa_stream_new_with_proplist(context, sound.name.constData(), &sound.format, nullptr, properties);
+        stream = pa_stream_new_with_proplist(context, sound.name.constData(), &soundFormat, nullptr, properties);
         pa_proplist_free(properties);
         if (!stream)
             return;

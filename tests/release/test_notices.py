@@ -153,6 +153,27 @@ class Windows(Case, unittest.TestCase):
         self.add("Qt6Network.dll")
         self.assertFails("Qt6Network.dll")
 
+    def test_qt_translations(self):
+        # Qt's own words, under the GPL with Qt's exception, their source in the archive.
+        with open(os.path.join(self.root, "THIRD-PARTY-NOTICES.txt"), encoding="utf-8") as f:
+            text = f.read().replace("\r\n", "\n")
+        carried = sorted(os.listdir(os.path.join(self.root, "translations")))
+        self.assertIn("qtbase_es.qm", carried)
+        section = text[text.index("== Qt's translations"):].split("\n\n")[0]
+        self.assertIn("In: " + " ".join(f"translations/{n}" for n in carried) + "\n", section)
+        self.assertIn("Licence: GPL-3.0-only WITH Qt-GPL-exception-1.0\n", section)
+        self.assertRegex(section, r"Source: Debian source package qt6-translations .*qt/translations-source/")
+        for name in ("GPL-3.txt", "qt6-translations-l10n-copyright.txt"):
+            with open(os.path.join(self.root, "licenses", name), encoding="utf-8") as f:
+                self.assertIn("GNU GENERAL PUBLIC LICENSE" if name == "GPL-3.txt" else "Qt Company GPL Exception 1.0",
+                              f.read())
+        # Only Debian's files, as Debian ships them: a changed one or one of
+        # another maker is under no notice.
+        with open(os.path.join(self.root, "translations", "qtbase_es.qm"), "ab") as f:
+            f.write(b"\0")
+        self.add("translations/qtbase_xx.qm", b"<\xb8\xdc\x18")
+        self.assertFails("translations/qtbase_es.qm", "translations/qtbase_xx.qm")
+
 
 if __name__ == "__main__":
     unittest.main()

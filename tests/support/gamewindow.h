@@ -83,4 +83,13 @@ inline QPushButton* keyShowing(QWidget* form, QChar digit)
     qFatal("no key shows %c", digit.toLatin1());
 }
 
+// The button showing the caption, in the language the window speaks.
+inline QPushButton* buttonShowing(QWidget* form, const QString& caption)
+{
+    for (QPushButton* button : form->findChildren<QPushButton*>())
+        if (button->text() == caption)
+            return button;
+    qFatal("no button shows %s", qPrintable(caption));
+}
+
 } // namespace gamewindow

@@ -108,15 +108,11 @@ private slots:
     // holds, the credit line as it is.
     void labelsShowTheirTexts()
     {
-        const QList<QPushButton*> buttons = form->findChildren<QPushButton*>();
         const QList<QLabel*> labels = form->findChildren<QLabel*>();
         QVERIFY(labels.size() >= 2);
         // 8 then 2, 4 then 5: "729 - 546 = 183", the longest answer there is.
-        for (const char* digit : {"8", "2", "4", "5"}) {
-            auto key = std::find_if(buttons.begin(), buttons.end(), [&](QPushButton* b) { return b->text() == digit; });
-            QVERIFY(key != buttons.end());
-            QTest::mouseClick(*key, Qt::LeftButton);
-        }
+        for (QChar digit : QStringLiteral("8245"))
+            QTest::mouseClick(gamewindow::keyShowing(form.get(), digit), Qt::LeftButton);
         for (const QLabel* label : labels) {
             QVERIFY2(drawnInItsFace(label), qPrintable(label->objectName()));
             QVERIFY2(!label->text().isEmpty(), qPrintable(label->objectName()));
@@ -156,18 +152,12 @@ private slots:
         }
         // Reset keeps the puzzle's own lines, in its language, and nothing else.
         const QString puzzle = memo->toPlainText();
-        const QList<QPushButton*> buttons = form->findChildren<QPushButton*>();
         const auto captioned = [&](const char* english) {
-            const QString caption = QString::fromStdString(dorvane::translate(english));
-            auto found = std::find_if(buttons.begin(), buttons.end(), [&](QPushButton* b) { return b->text() == caption; });
-            return found == buttons.end() ? nullptr : *found;
+            return gamewindow::buttonShowing(form.get(), QString::fromStdString(dorvane::translate(english)));
         };
-        QPushButton* solve = captioned("Solve");
-        QPushButton* reset = captioned("Reset");
-        QVERIFY(solve && reset);
-        QTest::mouseClick(solve, Qt::LeftButton);
+        QTest::mouseClick(captioned("Solve"), Qt::LeftButton);
         QVERIFY(memo->toPlainText().size() > puzzle.size());
-        QTest::mouseClick(reset, Qt::LeftButton);
+        QTest::mouseClick(captioned("Reset"), Qt::LeftButton);
         QCOMPARE(memo->toPlainText(), puzzle);
     }
 };

@@ -24,15 +24,6 @@
 
 namespace {
 
-// The button showing the caption.
-QAbstractButton* captioned(QWidget* form, const QString& caption)
-{
-    for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
-        if (button->text() == caption)
-            return button;
-    qFatal("no button shows %s", qPrintable(caption));
-}
-
 // The error box's text and its button's caption, for an error that is no
 // standard exception escaping a sound.
 struct ErrorBoxSeen {
@@ -95,18 +86,18 @@ private slots:
         const QString puzzle = memo->toPlainText();
         QCOMPARE(puzzle.section('\n', 0, 0), firstLine);
         QCOMPARE(gamewindow::answerLabel(form.get())->text(), gamewindow::resetAnswer);
-        QTest::mouseClick(captioned(form.get(), resetCaption), Qt::LeftButton);
+        QTest::mouseClick(gamewindow::buttonShowing(form.get(), resetCaption), Qt::LeftButton);
         QTRY_COMPARE(spoken(), resetSpoken);
         click("8245");
         QCOMPARE(gamewindow::answerLabel(form.get())->text(), QString("729 - 546 = 183"));
         QTRY_COMPARE(spoken(), holdsSpoken);
         QCOMPARE(sounds, QStringList({"balloon.wav", "tada.wav"}));
-        QAbstractButton* solve = captioned(form.get(), solveCaption);
+        QAbstractButton* solve = gamewindow::buttonShowing(form.get(), solveCaption);
         QTest::mouseClick(solve, Qt::LeftButton);
         QCOMPARE(memo->toPlainText(), puzzle + report);
         QVERIFY(!solve->isEnabled());
         QTRY_COMPARE(spoken(), solveSpoken);
-        QTest::mouseClick(captioned(form.get(), resetCaption), Qt::LeftButton);
+        QTest::mouseClick(gamewindow::buttonShowing(form.get(), resetCaption), Qt::LeftButton);
         QCOMPARE(memo->toPlainText(), puzzle);
         const ErrorBoxSeen box = errorBoxForUnnamedError();
         QCOMPARE(box.text, unknownError);
@@ -153,16 +144,35 @@ private slots:
     }
 #endif
 
-    // Qt's own words come in the player's language too (Debian's Qt translations).
+    // Qt's own words come in each of the game's languages too: Debian's Qt
+    // translations, on Windows the ones the game carries beside itself.
+    void qtSpeaksTheLanguage_data() { shareddata::languageRows(); }
+
     void qtSpeaksTheLanguage()
     {
-#ifdef Q_OS_WIN
-        QSKIP("The Windows folder carries no Qt translations: Qt's own words stay English there");
-#endif
-        dorvane::platform::useLanguage({"de"});
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
+        QFETCH(QString, language);
+        QCOMPARE(dorvane::platform::useLanguage({language.toStdString()}), language);
+        const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        QVERIFY2(!cancel.isEmpty() && cancel != QLatin1String("Cancel"), qPrintable(cancel));
         dorvane::platform::useLanguage({"xx"});
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
+    }
+
+    // The error box's button is Qt's: Spanish has a word of its own for it.
+    void errorBoxButtonInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Spanish") << "es" << "Aceptar";
+        QTest::newRow("none of the game's") << "xx" << "OK";
+    }
+
+    void errorBoxButtonInTheLanguage()
+    {
+        QFETCH(QString, language);
+        dorvane::platform::useLanguage({language.toStdString()});
+        QVERIFY(openWindow());
+        QTEST(errorBoxForUnnamedError().button, "button");
     }
 
     // In the pseudo-language every letter of the catalogue's words is
@@ -193,7 +203,7 @@ private slots:
         QTRY_VERIFY(!spoken().isEmpty());
         look("after an exchange");
         const QString solveCaption = QString::fromStdString(dorvane::translate("Solve"));
-        QTest::mouseClick(captioned(form.get(), solveCaption), Qt::LeftButton);
+        QTest::mouseClick(gamewindow::buttonShowing(form.get(), solveCaption), Qt::LeftButton);
         QTRY_VERIFY(spoken().contains("1296"));
         look("after Solve");
         seen.append({"the error box", errorBoxForUnnamedError().text});

@@ -31,6 +31,7 @@ export const engineNames = ['chromium', 'firefox', 'webkit'];
 //   minimumFontSize: the visitor's smallest text, in px
 //   wasm: false, script: false: WebAssembly or JavaScript turned off
 //   scrollBars: scroll bars that take room, as on most desktops
+//   beforeScripts: functions each page runs before any script of its own
 export async function launchEngine(name, options = {}) {
   if (name === 'chromium' || name === 'firefox') return launchPuppeteer(name, options);
   if (name === 'webkit') return launchWebKit(options);
@@ -41,7 +42,9 @@ export async function launchEngine(name, options = {}) {
 
 const firefoxPath = () => process.env.DORVANE_FIREFOX ?? 'firefox-esr';
 
-async function launchPuppeteer(name, { zoom = 1, privately = false, minimumFontSize, wasm = true, script = true, scrollBars = false } = {}) {
+async function launchPuppeteer(name, {
+  zoom = 1, privately = false, minimumFontSize, wasm = true, script = true, scrollBars = false, beforeScripts = [],
+} = {}) {
   const folders = [];
   let browser;
   if (name === 'chromium') {
@@ -79,6 +82,7 @@ async function launchPuppeteer(name, { zoom = 1, privately = false, minimumFontS
       if (!script && name === 'chromium') await page.setJavaScriptEnabled(false);
       // Chromium has no switch for WebAssembly: the page finds none, as a browser without it.
       if (!wasm && name === 'chromium') await page.evaluateOnNewDocument(() => { delete globalThis.WebAssembly; });
+      for (const before of beforeScripts) await page.evaluateOnNewDocument(before);
       const problems = [];
       page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
       page.on('console', (message) => {
@@ -90,7 +94,6 @@ async function launchPuppeteer(name, { zoom = 1, privately = false, minimumFontS
       await page.setViewport(viewport);
       return {
         problems,
-        raw: page,
         goto: (url) => page.goto(url),
         reload: () => page.reload(),
         resize: ({ width: w, height: h }) => page.setViewport({ ...viewport, width: Math.round(w / zoom), height: Math.round(h / zoom) }),
@@ -160,8 +163,10 @@ const keyCodes = {
   Tab: '\uE004', Enter: '\uE007', Space: ' ', Shift: '\uE008', Control: '\uE009', End: '\uE010', Home: '\uE011', Escape: '\uE00C',
 };
 
-async function launchWebKit({ zoom = 1, privately = false, minimumFontSize, wasm = true, script = true } = {}) {
+async function launchWebKit({ zoom = 1, privately = false, minimumFontSize, wasm = true, script = true, beforeScripts = [] } = {}) {
   const folder = mkdtempSync(join(tmpdir(), 'dorvane-webkit-'));
+  const userScript = join(folder, 'before.js');
+  writeFileSync(userScript, beforeScripts.map((before) => `(${before})();\n`).join(''));
   const x = await startXvfb();
   const port = await freePort();
   const env = { ...process.env, DISPLAY: x.display };
@@ -183,7 +188,7 @@ async function launchWebKit({ zoom = 1, privately = false, minimumFontSize, wasm
   };
   // The driver listens once it has started.
   let session;
-  const args = ['--automation', `--zoom=${zoom}`, `--store=${join(folder, 'store')}`];
+  const args = ['--automation', `--zoom=${zoom}`, `--store=${join(folder, 'store')}`, `--user-script=${userScript}`];
   if (!wasm) args.push('--no-wasm');
   if (privately) args.push('--private');
   if (minimumFontSize) args.push(`--minimum-font-size=${minimumFontSize}`);
@@ -225,7 +230,7 @@ async function launchWebKit({ zoom = 1, privately = false, minimumFontSize, wasm
       await use();
       await call('POST', at('/window/rect'), { width, height });
       const problems = [];
-      const skip = consoleText.length;
+      let read = consoleText.length; // how far this page has read the console
       const evaluate = async (fn, ...args) => {
         await use();
         const body = typeof fn === 'function' ? `return (${fn}).apply(null, args);` : fn;
@@ -248,9 +253,13 @@ async function launchWebKit({ zoom = 1, privately = false, minimumFontSize, wasm
       return {
         problems: new Proxy(problems, {
           get(target, property) {
-            // The console's errors since this page opened, read when asked.
-            const lines = consoleText.slice(skip).split('\n');
-            target.splice(0, target.length, ...lines.filter((line) => /CONSOLE .*ERROR /.test(line)).map((line) => `console: ${line}`));
+            // The console's errors since this page opened, whole lines, read when asked.
+            const end = consoleText.lastIndexOf('\n') + 1;
+            if (end > read) {
+              const lines = consoleText.slice(read, end).split('\n');
+              target.push(...lines.filter((line) => /CONSOLE .*ERROR /.test(line)).map((line) => `console: ${line}`));
+              read = end;
+            }
             return Reflect.get(target, property);
           },
         }),

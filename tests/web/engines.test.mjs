@@ -476,11 +476,17 @@ test('after the first visit the game plays with the server gone', async () => {
     await page.reload();
     await ready(page);
     await page.waitFor(() => navigator.serviceWorker.controller !== null);
+    const online = page.problems.length;
     await own.close();
     await page.reload();
     await ready(page);
     await play(page, '8245');
     assert.equal(await shown(page, ids.answer), '729 - 546 = 183');
+    // With the server gone, an engine may say that it could not reach it (WebKit, when it
+    // looks for a newer service worker): that is no fault of the page's.
+    const offline = page.problems.slice(online);
+    assert.deepEqual(offline.filter((p) => !/Cannot load http:\/\/127\.0\.0\.1:\d+\/sw\.js/.test(p)), []);
+    page.problems.splice(online);
   } finally {
     await page.close();
   }
@@ -525,6 +531,10 @@ test('without WebAssembly the page says the game cannot start here, and plays no
     await page.goto(server.url);
     await page.waitFor((id) => document.getElementById(id).textContent !== '', ids.answer);
     assert.equal(await shown(page, ids.answer), 'The game could not start in this browser.');
+    assert.ok(await page.evaluate((id) => {
+      const line = document.getElementById(id);
+      return line.scrollWidth <= line.clientWidth && line.getBoundingClientRect().right <= document.getElementById('gameWindow').getBoundingClientRect().right;
+    }, ids.answer), 'the word shows whole, within the window');
     assert.deepEqual(await page.evaluate((list) => list.filter((id) => !document.getElementById(id).disabled), [...ids.keys, ids.solve, ids.reset]), []);
     assert.deepEqual(page.problems.filter((p) => p.startsWith('page error')), []);
     await page.close();

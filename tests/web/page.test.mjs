@@ -414,7 +414,7 @@ test('without its WebAssembly the page says it cannot start', async () => {
     await page.goto(server.url);
     await page.waitForFunction(() => document.getElementById('answerLine').textContent !== '');
     assert.equal(await answer(page), 'The game could not start in this browser.');
-    assert.equal(await page.evaluate(() => document.documentElement.dataset.state), undefined);
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.state), 'failed');
   } finally {
     await context.close();
   }

@@ -9,7 +9,8 @@ one message a line.
 Options after the driver's --automation: --store=FOLDER (where the pages
 keep their data), --private (an ephemeral store, as a private window keeps),
 --zoom=FACTOR (the visitor's page zoom), --minimum-font-size=PX (the
-visitor's smallest text), --no-javascript, --no-wasm."""
+visitor's smallest text), --no-javascript, --no-wasm, --user-script=FILE (a
+script every page runs before its own, as a test's listener)."""
 
 import os
 import sys
@@ -64,10 +65,16 @@ settings.set_enable_javascript("no-javascript" not in options)
 if "minimum-font-size" in options:
     settings.set_minimum_font_size(int(options["minimum-font-size"]))
 zoom = float(options.get("zoom", "1"))
+content = WebKit2.UserContentManager()
+if options.get("user-script"):
+    with open(options["user-script"], encoding="utf-8") as f:
+        content.add_script(WebKit2.UserScript(f.read(), WebKit2.UserContentInjectedFrames.TOP_FRAME,
+                                              WebKit2.UserScriptInjectionTime.START, None, None))
 
 
 def new_view(_session):
-    view = WebKit2.WebView(web_context=context, settings=settings, is_controlled_by_automation=True)
+    view = WebKit2.WebView(web_context=context, settings=settings, user_content_manager=content,
+                           is_controlled_by_automation=True)
     view.set_zoom_level(zoom)
     window = Gtk.Window()
     window.set_decorated(False)
