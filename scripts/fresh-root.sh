@@ -24,7 +24,7 @@ checkout="$PWD"
 
 if [ "$(id -u)" -ne 0 ]; then
     exec sudo --preserve-env=DORVANE_ROOT_CACHE,DORVANE_KEEP_ROOT,DORVANE_DEBIAN_MIRROR,XDG_CACHE_HOME \
-        "HOME=$HOME" "$0" "$@"
+        "HOME=$HOME" "$checkout/scripts/fresh-root.sh" "$@"
 fi
 
 suite=bookworm
@@ -39,10 +39,11 @@ if ! command -v debootstrap >/dev/null; then
 fi
 
 # The untouched root, made once and unpacked afresh for every run. Its name says how
-# it was made, so a change here makes a new one.
+# it was made, so a change here makes a new one; after a week it is made again, with
+# the fixes a new installation would have.
 recipe="debootstrap --variant=minbase --include=git,ca-certificates,sudo $suite $mirror"
 base="$cache/root-$(printf '%s\n' "$recipe" | sha256sum | cut -c 1-12).tar"
-if [ ! -f "$base" ]; then
+if [ -z "$(find "$base" -mtime -7 2>/dev/null)" ]; then
     echo "== Making a minimal Debian root: $recipe"
     made=$(mktemp -d /var/tmp/dorvane-debootstrap.XXXXXX)
     debootstrap --variant=minbase --include=git,ca-certificates,sudo \
@@ -58,7 +59,7 @@ Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 
 Types: deb
-URIs: ${DORVANE_DEBIAN_SECURITY_MIRROR:-http://deb.debian.org/debian-security}
+URIs: http://deb.debian.org/debian-security
 Suites: $suite-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg

@@ -131,6 +131,7 @@ with open(sys.argv[1], encoding="utf-8") as f:
 EOF
 while read -r package package_version folder _; do
     mkdir -p "$src/$folder"
+    scripts/deb-src.sh "$package" </dev/null
     (cd "$src/$folder" && apt-get source -q --download-only "$package=$package_version" </dev/null >/dev/null)
     ls "$src/$folder"/*.dsc >/dev/null || { echo "apt-get source brought no $package $package_version" >&2; exit 1; }
     cat >>"$src/qt/README.txt" <<EOF

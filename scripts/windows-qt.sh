@@ -67,25 +67,10 @@ if [ -f "$prefix/.complete" ] && [ -f "$record/.complete" ]; then
     exit 0
 fi
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
 apt=(apt-get -q -o DPkg::Lock::Timeout=900)
 
 if [ -z "${DORVANE_QT_SOURCE:-}" ]; then
-    # apt-get source needs a deb-src entry: the same mirrors, suites and signing key as
-    # the deb entries already there.
-    sources=/etc/apt/sources.list.d/debian.sources
-    if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base$'; then
-        if [ -f "$sources" ]; then
-            awk 'BEGIN { RS = ""; ORS = "\n\n" }
-                 /(^|\n)Types:[^\n]*deb/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' \
-                "$sources" | "${sudo[@]}" tee /etc/apt/sources.list.d/dorvane-src.sources >/dev/null
-        else
-            grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' \
-                | "${sudo[@]}" tee /etc/apt/sources.list.d/dorvane-src.list >/dev/null
-        fi
-        "${sudo[@]}" "${apt[@]}" update >&2
-    fi
+    "$root/scripts/deb-src.sh" qt6-base
 fi
 
 work="$cache/qt6-windows-build-$key"
