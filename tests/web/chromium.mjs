@@ -130,3 +130,25 @@ export async function countingServer(site, { holdWasm = false } = {}) {
     bytes: () => [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0),
   };
 }
+
+// Run in the page (page.evaluate(captionsCut)): each control's caption against its
+// room, the text's own box (a range over it) within the control's less its padding,
+// and no text past the control's edge (its scrolling width grows past its width
+// when the text does not fit).
+export function captionsCut() {
+  const cut = [];
+  for (const control of document.querySelectorAll('#gameWindow > [id]:not(textarea):not(.unseen)')) {
+    const style = getComputedStyle(control);
+    const room = [control.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
+      control.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom)];
+    const range = document.createRange();
+    range.selectNodeContents(control);
+    const { width, height } = range.getBoundingClientRect();
+    if (!control.textContent.trim() || width > room[0] + 0.5 || height > room[1] + 0.5
+        || control.scrollWidth > control.clientWidth || control.scrollHeight > control.clientHeight) {
+      cut.push(`${control.id} "${control.textContent}" needs ${width.toFixed(1)} × ${height.toFixed(1)} px and has `
+        + `${room[0]} × ${room[1]} (scrolls ${control.scrollWidth} × ${control.scrollHeight})`);
+    }
+  }
+  return cut;
+}

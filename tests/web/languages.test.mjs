@@ -11,7 +11,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launchChromium, pageReady, sharedTable } from './chromium.mjs';
+import { captionsCut, launchChromium, pageReady, sharedTable } from './chromium.mjs';
 import { serve } from '../../web/serve.mjs';
 
 const languages = sharedTable('languages.tsv', 9).map(([language, solve, reset, firstLine, resetSpoken, holdsSpoken,
@@ -159,24 +159,9 @@ test('where a language\'s words do not come, the page plays in English', async (
   }
 });
 
-// Each caption against its room (as layout.test.mjs measures the English).
-function captionsCut() {
-  const cut = [];
-  for (const control of document.querySelectorAll('#gameWindow > [id]:not(textarea):not(.unseen)')) {
-    const style = getComputedStyle(control);
-    const room = [control.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
-      control.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom)];
-    const range = document.createRange();
-    range.selectNodeContents(control);
-    const { width, height } = range.getBoundingClientRect();
-    if (!control.textContent.trim() || width > room[0] + 0.5 || height > room[1] + 0.5
-        || control.scrollWidth > control.clientWidth || control.scrollHeight > control.clientHeight) {
-      cut.push(`${control.id} "${control.textContent}" needs ${width.toFixed(1)} × ${height.toFixed(1)} px and has `
-        + `${room[0]} × ${room[1]}`);
-    }
-  }
-  // The puzzle's text in its box: no more lines than its paragraphs, as the English (a
-  // mirror of the text box, with its width, font and breaking, counts them).
+// The puzzle's text in its box: no more lines than its paragraphs, as the English (a
+// mirror of the text box, with its width, font and breaking, counts them).
+function puzzleLines() {
   const box = document.getElementById('textBox');
   const style = getComputedStyle(box);
   const mirror = document.createElement('div');
@@ -195,7 +180,7 @@ function captionsCut() {
   const puzzle = box.defaultValue;
   const drawn = lines(puzzle);
   mirror.remove();
-  return { cut, lines: drawn, paragraphs: puzzle.split('\n').length - 1 };
+  return { lines: drawn, paragraphs: puzzle.split('\n').length - 1 };
 }
 
 describe('every language\'s captions fit their controls', () => {
@@ -211,8 +196,8 @@ describe('every language\'s captions fit their controls', () => {
         try {
           await page.evaluate(() => document.fonts.ready);
           await clickKeys(page, '8245');
-          const found = await page.evaluate(captionsCut);
-          cut.push(...found.cut.map((c) => `${language}: ${c}`));
+          cut.push(...(await page.evaluate(captionsCut)).map((c) => `${language}: ${c}`));
+          const found = await page.evaluate(puzzleLines);
           // In the window's place the puzzle breaks no line (as the English does not).
           if (viewport.width > 502 && found.lines > found.paragraphs) {
             cut.push(`${language}: the puzzle takes ${found.lines} lines for ${found.paragraphs}`);
