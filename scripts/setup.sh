@@ -50,9 +50,8 @@ case "${1:-play}" in
     orca) packages+=(orca xvfb xdotool dbus-daemon at-spi2-core libglib2.0-bin) ;;
     # The Windows build: Debian's mingw-w64 (posix threads) cross-builds Qt's own source
     # (apt-get source, which dpkg-dev unpacks) and the game; Wine runs the tests on a
-    # private Xvfb; NSIS makes the installer; unzip and xdotool try the packages. Most
-    # desktops have dbus-launch (dbus-x11), which starts a session bus for a program that
-    # asks for one: the packages' test must hold there too.
+    # private Xvfb; NSIS makes the installer; unzip and xdotool try the packages; and
+    # dbus-launch, as for the tests above.
     windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                         wine wine64 nsis dpkg-dev xz-utils xvfb xauth xdotool unzip python3 reuse
                         dbus-x11) ;;
