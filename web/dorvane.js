@@ -309,9 +309,7 @@
   // A clicked or tapped button takes the focus and shows its frame, as the
   // window's does (some engines leave the focus where it was).
   for (const button of [...keys, solveButton, resetButton]) {
-    button.addEventListener('click', () => {
-      if (!button.disabled && document.activeElement !== button) button.focus({ preventScroll: true });
-    });
+    button.addEventListener('click', () => button.focus({ preventScroll: true }));
   }
   // The text box has the focus, as in the window (autofocus would lay the page out before its stylesheet).
   memo.focus();
