@@ -57,8 +57,9 @@
       if (english in words) textBox.defaultValue = words[english];
     }
   };
-  // Until they are in the text box takes no typing (below): the puzzle's lines are counted in the player's language.
-  // Words that do not come (offline, before the page was stored in that language) leave it all English.
+  // Until they are in, the text box takes no typing (below): the puzzle's
+  // lines are counted in the player's language. Words that do not come
+  // (offline, before the page was stored in that language) leave it all English.
   const wordsIn = language === 'en' ? Promise.resolve('en')
     : fetch(`lang/${language}.json`).then((response) => (response.ok ? response.json() : Promise.reject()))
       .then((found) => {
@@ -70,6 +71,7 @@
   const memo = byId('textBox');
   const answer = byId('answerLine');
   const solveButton = byId('solveButton');
+  const resetButton = byId('resetButton');
   const keys = Array.from({ length: 9 }, (_, n) => byId(`key${n + 1}`));
 
   // A visitor whose smallest text is at least the window's gets the one
@@ -87,7 +89,7 @@
   };
   // Measured once the page is laid out anyway, not in the first script's turn.
   requestAnimationFrame(() => {
-    if (drawnHeight('1px') >= drawnHeight(getComputedStyle(byId('gameWindow')).fontSize) - 0.5) document.documentElement.dataset.text = 'large';
+    if (drawnHeight('1px') >= drawnHeight(getComputedStyle(byId('gameWindow')).fontSize) - 0.5) root.dataset.text = 'large';
   });
 
   // The game, once its WebAssembly is ready; until then what the player
@@ -294,7 +296,7 @@
     spoken.replaceChildren();
     for (const action of waiting.splice(0)) action();
     memo.readOnly = false;
-    document.documentElement.dataset.state = 'ready';
+    root.dataset.state = 'ready';
   });
   started.catch(failed);
 
