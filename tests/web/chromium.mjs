@@ -33,7 +33,10 @@ export const chromiumArgs = [
 ];
 
 // The first of the names that PATH finds, as a full path (which the driver needs).
-function onPath(...names) {
+// The first of the named programs on PATH; a name with a folder is taken as it is.
+export function onPath(...names) {
+  const given = names.find((name) => name.includes('/'));
+  if (given) return given;
   for (const folder of (process.env.PATH ?? '').split(delimiter).filter(Boolean)) {
     for (const name of names) {
       try {
@@ -44,7 +47,7 @@ function onPath(...names) {
       }
     }
   }
-  throw new Error(`none of ${names.join(', ')} is on PATH: set DORVANE_CHROMIUM`);
+  throw new Error(`none of ${names.join(', ')} is on PATH: name it in the environment (DORVANE_CHROMIUM, DORVANE_FIREFOX)`);
 }
 
 // DORVANE_CHROMIUM names the browser; else the one on PATH.

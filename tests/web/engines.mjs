@@ -15,12 +15,12 @@
 // 'Control+End'), type, focus, screenshot, and problems: the console's
 // errors and the page's uncaught errors.
 import { spawn } from 'node:child_process';
-import { accessSync, constants, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launchChromium, puppeteer } from './chromium.mjs';
+import { launchChromium, onPath, puppeteer } from './chromium.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const engineNames = ['chromium', 'firefox', 'webkit'];
@@ -122,19 +122,6 @@ async function launchPuppeteer(name, {
 }
 
 // ---- WebKit, through WebKitWebDriver (WebDriver classic, over HTTP)
-
-function onPath(name) {
-  if (name.includes('/')) return name;
-  for (const folder of (process.env.PATH ?? '').split(':').filter(Boolean)) {
-    try {
-      accessSync(join(folder, name), constants.X_OK);
-      return join(folder, name);
-    } catch {
-      // not here
-    }
-  }
-  throw new Error(`${name} is not on PATH`);
-}
 
 const freePort = () => new Promise((done, failed) => {
   const server = createServer();
