@@ -291,7 +291,9 @@ QByteArray png(const QImage& picture, bool fullColour = false)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    // Quality 0 is zlib's best compression: a fifth fewer bytes for a first
+    // visit's icons, the same pixels.
+    image.save(&buffer, "PNG", 0);
     return bytes;
 }
 

@@ -12,9 +12,11 @@ else stops the build, so the page never silently drops a part of the window.
 The named clickable label becomes a link with the given text and address.
 Besides the window's controls the page has a level-one heading and a polite
 status line for screen readers (both unseen), and the window's error box.
-The page has one stylesheet, dorvane.css: the controls' look (--look), the
-page's own faces (--faces), then where each control stands, and how the same
-controls fall into one column where the window is wider than the screen.
+The page has one stylesheet, dorvane.css (the build puts it inside the page):
+the controls' look (--look), then where each control stands, and how the same
+controls fall into one column where the window is wider than the screen. The
+page lists its own faces (--faces) for its script, which fetches them.
+The page is written exactly as a browser writes a parsed document back out.
 --shown writes, for each weight of the bundled face, the characters the page
 shows in it (shown-normal.txt, shown-bold.txt), for the face's cutting-down.
 The page is written in English, the layout's own; --languages lists the
@@ -26,7 +28,6 @@ layout that the window's and the page's tests compare against.
 """
 
 import argparse
-import html
 import json
 import re
 import sys
@@ -446,20 +447,12 @@ def shipped(css):
     return css[:end] + re.sub(r"\n?/\*.*?\*/", "", css[end:], flags=re.S)
 
 
-def face_rules(bundled):
-    """The page's own faces: named first, the first paint waits for them (they are preloaded).
-    After them the other languages' scripts, each fetched only for a page that shows one of its
-    characters (its unicode-range; a browser looks at the later rules first)."""
-    faces = "".join(rule("@font-face", [
-        f'font-family: "{bundled["family"]}"', f'src: url("{face["file"]}") format("woff2")',
-        f"font-weight: {face['weight']}", "font-style: normal", "font-display: block"])
-        for face in bundled["faces"])
-    scripts = "".join(rule("@font-face", [
-        f'font-family: "{bundled["family"]}"', f'src: url("{script["file"]}") format("woff2")',
-        f"font-weight: {face['weight']}", "font-style: normal", "font-display: swap",
-        f"unicode-range: {script['unicodes'].replace(',', ', ')}"])
-        for face in bundled["faces"] for script in face.get("scripts", []))
-    return faces + scripts
+def faces_waiting():
+    """Until the page's own faces are in (its script fetches them, faces_json), its text waits
+    unseen, as for a face that blocks; a browser that runs no script has nothing to wait for."""
+    return ("@media (scripting: enabled) {\n"
+            + rule('[data-faces="coming"] *', ["color: transparent !important"], indent="  ")
+            + "}\n")
 
 
 def shown_characters(controls, links):
@@ -472,30 +465,47 @@ def shown_characters(controls, links):
     return shown
 
 
+# The page is written exactly as a browser writes its document back out (the
+# serialisation of HTML): boolean attributes as ="", every value in double
+# quotes, text and values escaped as a browser escapes them, no whitespace the
+# parser moves. The page's script hands that copy of itself to the service
+# worker, which keeps it only if it is this file byte for byte.
+def page_text(text):
+    return text.replace("&", "&amp;").replace("\u00a0", "&nbsp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def attribute_text(value):
+    # Engines differ on < and > in a value: the page has none.
+    if "<" in value or ">" in value:
+        fail(value, "an attribute of the page may not hold < or >")
+    return value.replace("&", "&amp;").replace("\u00a0", "&nbsp;").replace('"', "&quot;")
+
+
 def attributes(c, extra=()):
     attrs = [("id", c.name)] + list(extra)
     attrs += sorted(c.aria.items())
     if not c.enabled:
-        attrs.append(("disabled", None))
-    return "".join(f" {k}" if v is None else f' {k}="{html.escape(v)}"' for k, v in attrs)
+        attrs.append(("disabled", ""))
+    return "".join(f' {k}="{attribute_text(v)}"' for k, v in attrs)
 
 
 def html_of(c, link):
     if c.cls in ("QPlainTextEdit", "MemoEdit"):
-        # The parser drops one line break after the start tag; give it one to drop.
-        return (f"<textarea{attributes(c, [('spellcheck', 'false'), ('autocomplete', 'off')])}>\n"
-                f"{html.escape(c.text or '', quote=False)}</textarea>")
+        # The parser drops a line break just after the start tag: a text that starts with one gets another.
+        text = c.text or ""
+        return (f"<textarea{attributes(c, [('spellcheck', 'false'), ('autocomplete', 'off')])}>"
+                f"{chr(10) if text.startswith(chr(10)) else ''}{page_text(text)}</textarea>")
     if c.cls == "QPushButton":
-        return f'<button{attributes(c, [("type", "button")])}>{html.escape(c.text or "")}</button>'
+        return f'<button{attributes(c, [("type", "button")])}>{page_text(c.text or "")}</button>'
     if c.cls == "QLabel":
         # Not a live region: what a screen reader hears of the play is said once, in the status line.
-        return f'<div{attributes(c)}>{html.escape(c.text or "")}</div>'
+        return f'<div{attributes(c)}>{page_text(c.text or "")}</div>'
     if c.cls == "ClickLabel":
         text, address = link
         extra = [("href", address), ("target", "_blank"), ("rel", "noopener noreferrer")]
         if not c.focusable:
             extra.append(("tabindex", "-1"))
-        return f"<a{attributes(c, extra)}>{html.escape(text)}</a>"
+        return f"<a{attributes(c, extra)}>{page_text(text)}</a>"
     raise AssertionError(c.cls)
 
 
@@ -522,45 +532,54 @@ def page(form, controls, tab_order, links, faces, description, languages=()):
         if c.cls == "ClickLabel" and c.name not in links:
             fail(c.name, "a clickable label needs its text and address (--link)")
     body = "\n".join("    " + html_of(c, links.get(c.name)) for c in ordered)
-    title = html.escape(getattr(form, "title", form.name))
-    meta = f'\n  <meta name="description" content="{html.escape(description)}">' if description else ""
-    preloads = "".join(f'  <link rel="preload" href="{html.escape(face["file"])}" as="font" type="font/woff2" crossorigin>\n'
-                       for face in faces)
-    ok = html.escape(N_("OK"))
+    title = getattr(form, "title", form.name)
+    meta = f'\n  <meta name="description" content="{attribute_text(description)}">' if description else ""
     # The other languages the page speaks (lang/LANGUAGE.json), for its script to choose from.
-    offered = f' data-languages="{html.escape(" ".join(languages))}"' if languages else ""
-    # The script ends the body and is not deferred: it runs once it and the stylesheet are in,
-    # so the game gets going before the page's DOMContentLoaded work rather than after it.
+    offered = f' data-languages="{attribute_text(" ".join(languages))}"' if languages else ""
+    # The page's stylesheet and script come inside it (the build puts them in,
+    # tools/packsite.mjs). The script ends the body and runs as soon as the
+    # parser reaches it, so the game gets going before the page's
+    # DOMContentLoaded work rather than after it; nothing may follow it.
     return f"""<!DOCTYPE html>
-<html lang="en"{offered}>
-<head>
+<html lang="en"{offered} data-faces="coming"><head>
   <meta charset="utf-8">
   <meta http-equiv="Content-Security-Policy" content="{CSP}">
   <meta name="viewport" content="width=device-width, initial-scale=1">
   <meta name="theme-color" content="#efefef">{meta}
-  <title>{title}</title>
+  <title>{page_text(title)}</title>
   <link rel="manifest" href="manifest.webmanifest">
   <link rel="license" href="THIRD-PARTY-NOTICES.txt">
   <link rel="icon" href="icon-192.png">
   <link rel="stylesheet" href="dorvane.css">
-{preloads}</head>
+  <script type="application/json" id="Faces">{faces_json(faces)}</script>
+</head>
 <body>
-  <noscript><p id="NoScript">{html.escape(NO_SCRIPT)}</p></noscript>
-  <main id="gameWindow" aria-label="{title}">
-    <h1 class="unseen">{title}</h1>
+  <noscript><p id="NoScript">{page_text(NO_SCRIPT)}</p></noscript>
+  <main id="gameWindow" aria-label="{attribute_text(title)}">
+    <h1 class="unseen">{page_text(title)}</h1>
 {body}
     <div id="Spoken" class="unseen" role="status"></div>
   </main>
   <dialog id="ErrorBox" role="alertdialog" aria-labelledby="ErrorCaption" aria-describedby="ErrorText">
-    <div id="ErrorCaption">{title}</div>
+    <div id="ErrorCaption">{page_text(title)}</div>
     <div id="ErrorIcon" aria-hidden="true"></div>
     <p id="ErrorText"></p>
-    <button id="ErrorOk" type="button">{ok}</button>
+    <button id="ErrorOk" type="button">{page_text(N_("OK"))}</button>
   </dialog>
-  <script src="dorvane_web.js"></script>
-</body>
-</html>
-"""
+  <script src="dorvane_web.js"></script></body></html>"""
+
+
+def faces_json(bundled):
+    """The page's own faces, for its script: each weight's file, fetched at once (the first paint
+    waits for them), then the other languages' scripts, each fetched only for a page that shows
+    one of its characters (its unicode-range; a browser looks at the later faces first)."""
+    faces = [{"weight": face["weight"], "file": face["file"]} for face in bundled["faces"]]
+    scripts = [{"weight": face["weight"], "file": script["file"], "unicodeRange": script["unicodes"].replace(",", ", ")}
+               for face in bundled["faces"] for script in face.get("scripts", [])]
+    text = json.dumps({"family": bundled["family"], "faces": faces, "scripts": scripts}, separators=(",", ":"))
+    if "<" in text or "&" in text:
+        fail(text, "the faces' names may not hold < or &")
+    return text
 
 
 def controls_json(controls, tab_order):
@@ -627,7 +646,7 @@ def main():
             look = f.read().rstrip("\n") + "\n\n"
     leaves = [c for c in controls if c is not form and c.cls not in ("QWidget", "QScrollArea")]
     css = look + (f"/* Made from {args.ui.rsplit('/', 1)[-1]} by uigen.py: edit the layout, not this file. */\n"
-           + face_rules(bundled)
+           + faces_waiting()
            + rule("#gameWindow", [f"width: {w}px", f"height: {h}px"] + form.font.css())
            # The error box speaks in the window's font.
            + rule("#ErrorBox", form.font.css())
@@ -640,7 +659,7 @@ def main():
     if not args.out:
         return
     # All made before any is written: a refused layout leaves no half page.
-    index = page(form, controls, tab_order, links, bundled["faces"], args.description, args.languages.split())
+    index = page(form, controls, tab_order, links, bundled, args.description, args.languages.split())
     shown = shown_characters(leaves, links)
     unknown = set(shown) - {face["weight"] for face in bundled["faces"]}
     if unknown:

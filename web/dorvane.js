@@ -1,27 +1,61 @@
 // SPDX-FileCopyrightText: 2026 Dorvane Games
 // SPDX-License-Identifier: MIT
 'use strict';
-// The page's events go to the game's C++ (the glue before this script in
-// dorvane_web.js); the page shows what the play says: the answer, the keys'
-// digits, the text box, Solve.
+// The page's events go to the game's C++ (the glue before this script, in
+// the same script of the page); the page shows what the play says: the
+// answer, the keys' digits, the text box, Solve.
 
 (() => {
+  // A first visit hands the service worker the files the page was given, so
+  // that none comes over the wire twice (a private window may keep no cache
+  // the worker could read them from): the page itself, as the parser has it
+  // now, before anything changes it (the build writes it the way a browser
+  // writes a document back out), its faces and its WebAssembly.
+  const firstVisit = 'serviceWorker' in navigator && !navigator.serviceWorker.controller;
+  let pageCopy = firstVisit ? `<!DOCTYPE html>\n${document.documentElement.outerHTML}` : null;
+  const given = []; // [file, its bytes (a promise), its type]
+  const fetched = (file) => fetch(file, { credentials: 'same-origin' }).then((response) => {
+    if (firstVisit && response.ok) given.push([file, response.clone().arrayBuffer(), response.headers.get('Content-Type')]);
+    return response;
+  });
+
   // The game's WebAssembly is fetched (once: a preload of it is not taken up
-  // by every engine's fetch) and compiles from here on,
-  // while the glue and the page's set-up run. A browser without WebAssembly
+  // by every engine's fetch) and compiles from here on, while the glue and
+  // the page's set-up run. A browser without WebAssembly
   // (turned off, as on some locked-down phones) gets the page's word instead.
   const runsWasm = typeof WebAssembly === 'object';
-  const compiled = runsWasm && WebAssembly.compileStreaming(fetch('dorvane_web.wasm', { credentials: 'same-origin' }))
+  const compiled = runsWasm && WebAssembly.compileStreaming(fetched('dorvane_web.wasm'))
     // A server that does not say application/wasm: compile from the bytes.
     .catch(() => fetch('dorvane_web.wasm').then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
 
   const byId = (id) => document.getElementById(id);
+  const root = document.documentElement;
+
+  // The page's own faces (the page lists them), fetched at once; its text
+  // waits unseen until they are in, or for 3 s at most, as for a face that
+  // blocks. The other languages' scripts come after them, each fetched only
+  // for a page that shows one of its characters (a browser looks at the later
+  // faces first). Faces that do not come leave the browser's own.
+  const facesShown = (() => {
+    const { family, faces, scripts } = JSON.parse(byId('Faces').textContent);
+    const loaded = Promise.allSettled(faces.map(({ weight, file }) => fetched(file)
+      .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(new Error(`${file}: ${response.status}`))))
+      .then((bytes) => new FontFace(family, bytes, { weight }).load())));
+    const added = loaded.then((results) => {
+      for (const result of results) if (result.status === 'fulfilled') document.fonts.add(result.value);
+      for (const { weight, file, unicodeRange } of scripts) {
+        document.fonts.add(new FontFace(family, `url("${file}") format("woff2")`, { weight, unicodeRange, display: 'swap' }));
+      }
+    });
+    return Promise.race([added, new Promise((waited) => setTimeout(waited, 3000))]).then(() => {
+      delete root.dataset.faces;
+    });
+  })();
 
   // The player's language: ?lang=xx (kept in the address, so that a link
   // says which), else the first of the browser's that the page speaks, else
   // English. A tag matches the same code, else its language alone (de-AT:
   // de), else the same language of another country (pt-PT: pt_BR).
-  const root = document.documentElement;
   const offered = (root.dataset.languages ?? '').split(' ').filter(Boolean);
   const chooseLanguage = (tags) => {
     const part = (code) => code.split('_')[0];
@@ -285,7 +319,7 @@
       compiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => instantiated(instance), failed);
       return {}; // the exports come later, through instantiated
     },
-  }).then((module) => wordsIn.then((inUse) => [module, inUse])).then(([module, inUse]) => {
+  }).then((module) => Promise.all([module, wordsIn, facesShown])).then(([module, inUse]) => {
     game = module;
     clearTimeout(starting);
     withText(inUse, game._useLanguage);
@@ -318,9 +352,21 @@
   // The game's start gives the typing back.
   if (language !== 'en') memo.readOnly = true;
 
-  // Offline play is set up once the game is ready and the page is idle.
+  // Offline play is set up once the game is ready and the page is idle. A
+  // page with a worker already (a reload that bypassed it) hands over nothing.
+  const handOver = () => navigator.serviceWorker.getRegistration().then((registration) => registration
+    || caches.open('dorvane-handed').then((handed) => Promise.all([
+      handed.put('./', new Response(pageCopy, { headers: { 'Content-Type': 'text/html; charset=utf-8' } })),
+      ...given.map(([file, bytes, type]) => bytes.then((body) => handed.put(file, new Response(body, { headers: { 'Content-Type': type } })))),
+    ])));
   const idle = window.requestIdleCallback ?? ((task) => setTimeout(task, 100));
   started.then(() => idle(() => {
-    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+    if (!('serviceWorker' in navigator)) return;
+    // Whatever is not handed over, the worker fetches.
+    (firstVisit ? handOver() : Promise.resolve()).catch(() => {}).then(() => {
+      given.length = 0;
+      pageCopy = null;
+      return navigator.serviceWorker.register('sw.js');
+    }).catch(() => {});
   }), () => {});
 })();

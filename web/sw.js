@@ -3,17 +3,36 @@
 'use strict';
 // Keeps the page playable offline: everything it needs is stored at the
 // first visit; a fresh copy from the server wins whenever there is one.
-// The build fills in the files and names the store after their contents.
+// The build fills in the files, a hash of each, and names the store after
+// their contents.
 
 const STORE = 'dorvane-@VERSION@';
 const FILES = ['@FILES@'];
+// What the page hands over at its first visit (the files it was given), and
+// a hash of each file it may hand over.
+const HANDED = 'dorvane-handed';
+const HASHES = { '@HASHES@': '' };
 
-// The page has just fetched most of these: they come from the browser's own
-// cache, not again over the wire (the rest come once).
+const hashOf = (bytes) => crypto.subtle.digest('SHA-256', bytes)
+  .then((sum) => btoa(String.fromCharCode(...new Uint8Array(sum))).slice(0, 22));
+
+// A file the page handed over is kept if it is the file itself, byte for
+// byte; any other is fetched, from the browser's own cache where it has one
+// (so each file still comes over the wire once).
+const keep = (store, handed, file) => (file in HASHES ? handed.match(file) : Promise.resolve())
+  .then((response) => response && response.clone().arrayBuffer().then(hashOf)
+    .then((found) => (found === HASHES[file] ? response : null)))
+  .then((response) => response ?? fetch(new Request(file, { cache: 'force-cache' })).then((fetched) => {
+    if (!fetched.ok) throw new Error(`${file}: ${fetched.status}`);
+    return fetched;
+  }))
+  .then((response) => store.put(file, response));
+
 self.addEventListener('install', (event) => {
   event.waitUntil(
-    caches.open(STORE)
-      .then((store) => store.addAll(FILES.map((file) => new Request(file, { cache: 'force-cache' }))))
+    Promise.all([caches.open(STORE), caches.open(HANDED)])
+      .then(([store, handed]) => Promise.all(FILES.map((file) => keep(store, handed, file))))
+      .then(() => caches.delete(HANDED))
       .then(() => self.skipWaiting()),
   );
 });

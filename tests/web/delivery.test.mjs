@@ -171,7 +171,7 @@ describe('a first visit', () => {
     assert.deepEqual(visit.requests.filter((r) => r.status !== 200), [], 'every request found its file');
     assert.equal(stored.stores, 1);
     for (const url of stored.urls) assert.ok(paths.includes(url), `${url} was stored without being fetched`);
-    for (const file of ['/', '/dorvane_web.js', '/dorvane_web.wasm', '/dorvane.css']) {
+    for (const file of ['/', '/dorvane_web.wasm', '/faces/narrow-regular.woff2', '/manifest.webmanifest']) {
       assert.ok(stored.urls.includes(file), `${file} is kept for offline play`);
     }
   });
@@ -251,14 +251,14 @@ describe('the server', () => {
 
   test('answers "not modified" to the tag of what the browser has, and sends the file for another', async () => {
     for (const coding of ['gzip', 'br', 'identity']) {
-      const first = await get(server.url, '/dorvane.css', { 'Accept-Encoding': coding });
+      const first = await get(server.url, '/manifest.webmanifest', { 'Accept-Encoding': coding });
       const tag = first.headers.etag;
       assert.match(tag, /^"[^"]+"$/);
-      const again = await get(server.url, '/dorvane.css', { 'Accept-Encoding': coding, 'If-None-Match': tag });
+      const again = await get(server.url, '/manifest.webmanifest', { 'Accept-Encoding': coding, 'If-None-Match': tag });
       assert.equal(again.status, 304, coding);
       assert.equal(again.body.length, 0);
       assert.equal(again.headers.etag, tag);
-      const stale = await get(server.url, '/dorvane.css', { 'Accept-Encoding': coding, 'If-None-Match': '"some other"' });
+      const stale = await get(server.url, '/manifest.webmanifest', { 'Accept-Encoding': coding, 'If-None-Match': '"some other"' });
       assert.equal(stale.status, 200, coding);
       assert.ok(stale.body.equals(first.body));
     }
@@ -268,7 +268,7 @@ describe('the server', () => {
 test('the built site has a gzip and a brotli copy of each text file and of the WebAssembly, for plain static hosts', () => {
   const files = siteFiles();
   const compressible = files.filter((f) => /\.(html|css|js|wasm|webmanifest)$/.test(f));
-  assert.ok(compressible.length >= 5, `${compressible}`);
+  for (const file of ['index.html', 'sw.js', 'dorvane_web.wasm', 'manifest.webmanifest']) assert.ok(compressible.includes(file), `${file} in ${compressible}`);
   for (const file of compressible) {
     const plain = readFileSync(join(site, file));
     assert.ok(gunzipSync(readFileSync(join(site, `${file}.gz`))).equals(plain), `${file}.gz`);

@@ -13,6 +13,7 @@
 // DORVANE_FACES, DORVANE_SOUNDGEN, DORVANE_CHROMIUM or DORVANE_FIREFOX.
 
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
@@ -88,6 +89,9 @@ async function open(viewport = { width: 1280, height: 800 }, { browser = engine,
   };
   await page.goto(url);
   await ready(page);
+  // A first visit then hands its files to the service worker: a page left before that is
+  // done makes WebKit log the cache operations it cut short, so each test starts after it.
+  await page.evaluate(() => navigator.serviceWorker?.ready.then(() => true));
   await page.evaluate(listen);
   return page;
 }
@@ -492,12 +496,10 @@ test('after the first visit the game plays with the server gone', async () => {
   }
 });
 
-// WebKitGTK's private window keeps no HTTP cache the service worker can read: its
-// install fetches the files the page has just fetched once more (the page's own
-// fetches are still each once). The other engines' workers read the page's cache.
-const workerReadsThePageCache = engineName !== 'webkit';
-
-test('a first visit in a private window: the page fetches each file once, and so does its service worker where it reads the page\'s cache', async () => {
+// A private window may keep no HTTP cache the service worker can read (WebKitGTK's keeps
+// none): the page hands the worker the files it was given, itself included, and the
+// worker keeps each only if it is the file byte for byte.
+test('a first visit in a private window fetches each file once: the service worker keeps what the page hands it, byte for byte', async () => {
   const counted = await countingServer(site);
   const privately = await launchEngine(engineName, { privately: true });
   try {
@@ -511,9 +513,16 @@ test('a first visit in a private window: the page fetches each file once, and so
     const twice = (list) => list.filter((path, n) => list.indexOf(path) !== n);
     assert.ok(byPage.includes('/dorvane_web.wasm'), `the page fetched its WebAssembly: ${byPage.join(' ')}`);
     assert.deepEqual(twice(byPage), [], `the page fetched twice: ${byPage.join(' ')}`);
-    if (workerReadsThePageCache) assert.deepEqual(twice(paths), [], `fetched twice: ${paths.join(' ')}`);
+    assert.deepEqual(twice(paths), [], `fetched twice: ${paths.join(' ')}`);
     assert.deepEqual(counted.requests.filter((r) => r.status !== 200), [], 'every request found its file');
-    for (const file of ['/', '/dorvane_web.js', '/dorvane_web.wasm', '/dorvane.css']) assert.ok(kept.includes(file), `${file} is kept`);
+    for (const file of ['/', '/dorvane_web.wasm', '/faces/narrow-regular.woff2', '/manifest.webmanifest']) assert.ok(kept.includes(file), `${file} is kept`);
+    // A file the worker fetched has the server's tag; one the page handed over has none.
+    const handed = ['index.html', 'dorvane_web.wasm', ...faces.bundled.faces.map((face) => face.file)];
+    const storedCopies = await page.evaluate((files) => caches.keys().then((names) => caches.open(names[0]))
+      .then((store) => Promise.all(files.map((file) => store.match(file === 'index.html' ? './' : file)
+        .then((response) => response.arrayBuffer().then((bytes) => crypto.subtle.digest('SHA-256', bytes))
+          .then((sum) => `${file} ${response.headers.has('etag') ? 'fetched' : 'handed over'} ${Array.from(new Uint8Array(sum), (b) => b.toString(16).padStart(2, '0')).join('')}`))))), handed);
+    assert.deepEqual(storedCopies, handed.map((file) => `${file} handed over ${createHash('sha256').update(readFileSync(join(site, file))).digest('hex')}`));
     const moved = (list) => counted.requests.slice(0, list.length);
     process.stdout.write(`# ${engine.version}: a private first visit moved ${counted.bytes()} bytes in ${paths.length} requests`
       + ` (the page's own: ${moved(byPage).length} requests), encodings ${[...new Set(counted.requests.map((r) => r.encoding))].join(' ')}\n`);

@@ -161,15 +161,15 @@ describe('on a machine with none of the faces', () => {
       assert.ok(asked.length > 0 && !asked.some((f) => f.startsWith(installed)), `${installed} is hidden (got ${asked})`);
       await page.$eval('#answerLine', (label) => { label.style.fontFamily = ''; });
 
-      // Both weights loaded, each fetched once, by the page's preload (so the first paint has them).
+      // Both weights loaded, each fetched once, by the page's script (the first paint waits for them).
       // The other languages' scripts are there, and an English page never fetches them.
-      assert.deepEqual(await page.evaluate(() => Array.from(document.fonts, (f) => `${f.family} ${f.status}`)),
+      assert.deepEqual(await page.evaluate(() => Array.from(document.fonts, (f) => `${f.family.replace(/^"(.*)"$/, '$1')} ${f.status}`)),
         [...faces.bundled.faces.map(() => `${bundled} loaded`),
           ...faces.bundled.faces.flatMap((f) => f.scripts ?? []).map(() => `${bundled} unloaded`)]);
       // (They arrive in either order.)
       assert.deepEqual(await page.evaluate(() => performance.getEntriesByType('resource')
         .filter((r) => r.name.endsWith('.woff2')).map((r) => `${new URL(r.name).pathname.slice(1)} ${r.initiatorType}`).sort()),
-      faces.bundled.faces.map((f) => `${f.file} link`).sort());
+      faces.bundled.faces.map((f) => `${f.file} fetch`).sort());
       const ids = ['textBox', 'answerLine', 'solveButton', 'resetButton', 'creditLine', ...keypad];
       // The bundled face carries the installed one's own names inside.
       const own = `${installed} (the page's)`;

@@ -10,6 +10,7 @@
 // DORVANE_CHROMIUM, DORVANE_SOUNDGEN (the sounds' generator, under node).
 
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -356,12 +357,19 @@ describe('the page', () => {
     assert.equal(await digits(page), '789456123');
   });
 
-  test('the page runs no script but its own: no inline script, no eval, nothing refused', async () => {
+  test('the page runs no script but its own: its one script and stylesheet named by their hashes, no eval, nothing refused', async () => {
     await fresh();
     const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
-    assert.match(policy, /script-src 'self' 'wasm-unsafe-eval';/);
-    assert.doesNotMatch(policy, /unsafe-inline|'unsafe-eval'/);
-    assert.equal(await page.$$eval('script:not([src]), [onclick], [style]', (found) => found.length), 0);
+    assert.doesNotMatch(policy, /unsafe-inline|'unsafe-eval'|'self' 'wasm/);
+    const named = (directive) => [...policy.matchAll(new RegExp(`${directive} 'sha256-([^']+)'`, 'g'))].map((m) => m[1]);
+    const hash = (text) => createHash('sha256').update(text).digest('base64');
+    const scripts = await page.$$eval('script:not([type="application/json"])', (found) => found.map((s) => s.textContent));
+    const styles = await page.$$eval('style', (found) => found.map((s) => s.textContent));
+    assert.deepEqual([scripts.length, styles.length], [1, 1]);
+    assert.deepEqual(named('script-src'), scripts.map(hash));
+    assert.deepEqual(named('style-src'), styles.map(hash));
+    assert.match(policy, /script-src 'sha256-[^']+' 'wasm-unsafe-eval';/);
+    assert.equal(await page.$$eval('script[src], [onclick], [style]', (found) => found.length), 0);
     assert.deepEqual(await page.evaluate(() => window.dorvaneRefused), []);
     // Script slipped into the page is refused.
     provoking = true;
