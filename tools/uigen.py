@@ -536,6 +536,7 @@ def page(form, controls, tab_order, links, faces, description, languages=()):
     meta = f'\n  <meta name="description" content="{attribute_text(description)}">' if description else ""
     # The other languages the page speaks (lang/LANGUAGE.json), for its script to choose from.
     offered = f' data-languages="{attribute_text(" ".join(languages))}"' if languages else ""
+    ok = page_text(N_("OK"))
     # The page's stylesheet and script come inside it (the build puts them in,
     # tools/packsite.mjs). The script ends the body and runs as soon as the
     # parser reaches it, so the game gets going before the page's
@@ -564,7 +565,7 @@ def page(form, controls, tab_order, links, faces, description, languages=()):
     <div id="ErrorCaption">{page_text(title)}</div>
     <div id="ErrorIcon" aria-hidden="true"></div>
     <p id="ErrorText"></p>
-    <button id="ErrorOk" type="button">{page_text(N_("OK"))}</button>
+    <button id="ErrorOk" type="button">{ok}</button>
   </dialog>
   <script src="dorvane_web.js"></script></body></html>"""
 
