@@ -100,6 +100,13 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn("creditLine", run.stderr)
         self.assertFalse(made)
 
+    def test_a_value_that_engines_write_back_differently(self):
+        # Not every engine writes < and > in an attribute back out as they came: the page's copy of itself would differ.
+        run, made, _ = generate(self.layout, link=["--link", "creditLine", "credit", "https://example.org/?a<b"])
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("may not hold < or >", run.stderr)
+        self.assertFalse(made)
+
 
 if __name__ == "__main__":
     unittest.main()
