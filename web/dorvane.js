@@ -352,8 +352,10 @@
   // The game's start gives the typing back.
   if (language !== 'en') memo.readOnly = true;
 
-  // Offline play is set up once the game is ready and the page is idle. A
-  // page with a worker already (a reload that bypassed it) hands over nothing.
+  // Offline play is set up once the game is ready and the page is idle, at
+  // a visit that no service worker answered (the browser itself looks for a
+  // new worker at every visit it answers). A page with a worker already (a
+  // reload that bypassed it) hands over nothing.
   const handOver = () => navigator.serviceWorker.getRegistration().then((registration) => registration
     || caches.open('dorvane-handed').then((handed) => Promise.all([
       handed.put('./', new Response(pageCopy, { headers: { 'Content-Type': 'text/html; charset=utf-8' } })),
@@ -361,9 +363,9 @@
     ])));
   const idle = window.requestIdleCallback ?? ((task) => setTimeout(task, 100));
   started.then(() => idle(() => {
-    if (!('serviceWorker' in navigator)) return;
+    if (!firstVisit) return;
     // Whatever is not handed over, the worker fetches.
-    (firstVisit ? handOver() : Promise.resolve()).catch(() => {}).then(() => {
+    handOver().catch(() => {}).then(() => {
       given.length = 0;
       pageCopy = null;
       return navigator.serviceWorker.register('sw.js');
