@@ -156,7 +156,9 @@ async function launchWebKit({ zoom = 1, privately = false, minimumFontSize, wasm
   writeFileSync(userScript, beforeScripts.map((before) => `(${before})();\n`).join(''));
   const x = await startXvfb();
   const port = await freePort();
-  const env = { ...process.env, DISPLAY: x.display };
+  // Painted and put together by the processor: a machine without a graphics card has only
+  // Mesa's software GL, whose rasteriser the engine's GL compositor crashed now and then.
+  const env = { ...process.env, DISPLAY: x.display, WEBKIT_DISABLE_COMPOSITING_MODE: '1', WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1' };
   delete env.WAYLAND_DISPLAY;
   // The engine's console comes out of the browser, through the driver's stderr.
   const driver = spawn(process.env.DORVANE_WEBKIT_DRIVER ?? 'WebKitWebDriver', [`--port=${port}`], {
