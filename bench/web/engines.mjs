@@ -9,10 +9,12 @@
 // every one the Long Tasks API).
 // With DORVANE_BASELINE_SITE another build of the site takes its turn in
 // each run too, and the two are put side by side.
+// With DORVANE_BENCH_LATENCY=MS each answer of the cold loads' servers waits
+// that long first, as a network's round trip would.
 // Usage: node bench/web/engines.mjs [SITE_FOLDER [RUNS [ENGINE...]]]
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { serve } from '../../web/serve.mjs';
+import { serve, siteHandler } from '../../web/serve.mjs';
 import { countingServer } from '../../tests/web/chromium.mjs';
 import { engineNames, launchEngine } from '../../tests/web/engines.mjs';
 
@@ -98,9 +100,14 @@ async function coldLoad(name, url, { turns = false } = {}) {
   }
 }
 
+const latency = Number(process.env.DORVANE_BENCH_LATENCY ?? 0);
+const served = (folder) => serve(folder, 0, latency ? (() => {
+  const handler = siteHandler(folder);
+  return (request, response) => new Promise((waited) => { setTimeout(waited, latency); }).then(() => handler(request, response));
+})() : undefined);
 const sites = { site, ...(process.env.DORVANE_BASELINE_SITE ? { baseline: process.env.DORVANE_BASELINE_SITE } : {}) };
-const servers = Object.fromEntries(await Promise.all(Object.entries(sites).map(async ([key, folder]) => [key, await serve(folder)])));
-const bare = await serve(here);
+const servers = Object.fromEntries(await Promise.all(Object.entries(sites).map(async ([key, folder]) => [key, await served(folder)])));
+const bare = await served(here);
 try {
   for (const name of engines) {
     const figures = {};
