@@ -520,7 +520,7 @@ CSP = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'sel
 NO_SCRIPT = "This game needs JavaScript, which is turned off in this browser. Turn it on to play."
 
 
-def page(form, controls, tab_order, links, faces, description, languages=()):
+def page(form, controls, tab_order, links, bundled, description, languages=()):
     by_name = {c.name: c for c in controls}
     for name in tab_order:
         if name not in by_name:
@@ -552,7 +552,7 @@ def page(form, controls, tab_order, links, faces, description, languages=()):
   <link rel="license" href="THIRD-PARTY-NOTICES.txt">
   <link rel="icon" href="icon-192.png">
   <link rel="stylesheet" href="dorvane.css">
-  <script type="application/json" id="Faces">{faces_json(faces)}</script>
+  <script type="application/json" id="Faces">{faces_json(bundled)}</script>
 </head>
 <body>
   <noscript><p id="NoScript">{page_text(NO_SCRIPT)}</p></noscript>
